@@ -56,11 +56,14 @@ TLapTiming::~TLapTiming()
     delete m_track.data();
     delete m_splitTimes.data();
     if (m_started)
-        lockMainWindow(false);
+        lockMainItems(false);
     if (m_reopenReportGenerator && m_hooks.ReopenReportGenerator)
         m_hooks.ReopenReportGenerator();
     if (m_reopenGraph && m_hooks.ReopenGraph)
         m_hooks.ReopenGraph();
+    // Shown after the windows opened again, so that they stand over them as they did before.
+    if (m_started)
+        lockMainWindows(false);
 }
 
 TSplitTimes* TLapTiming::SplitTimes() const
@@ -79,13 +82,19 @@ void TLapTiming::SetReopen(bool reportGenerator, bool graph)
     m_reopenGraph = m_reopenGraph || graph;
 }
 
-void TLapTiming::lockMainWindow(bool lock)
+void TLapTiming::lockMainWindows(bool lock)
+{
+    if (TMain* main = m_hooks.Main) {
+        main->LockLiveWindowsEx(lock, true);
+        main->LockDiskLoggingWindow(lock, true);
+    }
+}
+
+void TLapTiming::lockMainItems(bool lock)
 {
     TMain* main = m_hooks.Main;
     if (main == nullptr)
         return;
-    main->LockLiveWindowsEx(lock, true);
-    main->LockDiskLoggingWindow(lock, true);
     for (const char* name : LockedItems)
         main->SetItemEnabled(QString::fromLatin1(name), !lock);
     if (!lock)
@@ -125,7 +134,8 @@ void TLapTiming::createWindows()
 void TLapTiming::StartLapTiming()
 {
     m_started = true;
-    lockMainWindow(true);
+    lockMainWindows(true);
+    lockMainItems(true);
     createWindows();
     LinkNavigator();
     sourceChanged();

@@ -119,7 +119,8 @@ private:
     bool replayNextSample(bool showTimes);
     void finishReplay();
     void setTrackRepaint(bool allowed);
-    void lockMainWindow(bool lock);
+    void lockMainWindows(bool lock);
+    void lockMainItems(bool lock);
 
     // uLapTimingMenu.cpp
     void buildMenu();

@@ -19,10 +19,13 @@
 #include "platform/AppMessages.h"
 #include "platform/Printing.h"
 #include "platform/Translations.h"
+#include "reports/uRepGen.h"
+#include "reports/uReportGeneratorService.h"
 
 #include <QFile>
 #include <QImage>
 #include <QPrinter>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QGuiApplication>
@@ -244,6 +247,49 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
     EXPECT_TRUE(liveWindow->isVisible());
     EXPECT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
+}
+
+// Closing the Real Time Plot opens the report generator it closed before it shows the windows it hid: a window
+// shown later stands over the ones before it, and the live windows and Disk Logging stood over the report
+// generator before the plot was opened.
+TEST_F(LapTimingProgram, TheWindowsThePlotHidAreShownOverTheReportGeneratorItOpensAgain)
+{
+    feedUntil(0);
+    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
+    if (subsystems.ReportGenerator->RepGen() == nullptr)
+        main->Item(QStringLiteral("ppRepGen_Item"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return subsystems.ReportGenerator->RepGen() != nullptr; }));
+    main->Item(QStringLiteral("NewWindow_Item"))->trigger();
+    ASSERT_FALSE(subsystems.LiveDisplays->LiveWindows().isEmpty());
+    const QPointer<QWidget> liveWindow =
+        qobject_cast<QWidget*>(subsystems.LiveDisplays->LiveWindows().first());
+    main->Item(QStringLiteral("RealTimePlot"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return lapTiming() != nullptr && subsystems.ReportGenerator->RepGen() == nullptr; }));
+    ASSERT_FALSE(liveWindow->isVisible());
+
+    struct ShowOrder : QObject {
+        QList<QPointer<QWidget>> shown;
+        bool eventFilter(QObject* watched, QEvent* event) override
+        {
+            if (event->type() == QEvent::Show && watched->isWidgetType() &&
+                static_cast<QWidget*>(watched)->isWindow())
+                shown.append(static_cast<QWidget*>(watched));
+            return false;
+        }
+    } order;
+    qApp->installEventFilter(&order);
+    menuItem("CloseRealTimePlot")->trigger();
+    ASSERT_TRUE(waitFor([&] {
+        return !subsystems.LiveDisplays->LapTimingOpen() && subsystems.ReportGenerator->RepGen() != nullptr &&
+               subsystems.ReportGenerator->RepGen()->isVisible() && liveWindow->isVisible();
+    }));
+    qApp->removeEventFilter(&order);
+    const qsizetype repGenShown = order.shown.indexOf(subsystems.ReportGenerator->RepGen());
+    ASSERT_GE(repGenShown, 0);
+    EXPECT_GT(order.shown.indexOf(liveWindow), repGenShown);
+    if (QWidget* diskLogging = subsystems.LoggerLink->DiskLogging();
+        diskLogging != nullptr && diskLogging->isVisible())
+        EXPECT_GT(order.shown.lastIndexOf(diskLogging), repGenShown);
 }
 
 // The simulator's own circuit (its --track drive): laps of about 29 s, the second running through midnight,
