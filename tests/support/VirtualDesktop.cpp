@@ -154,8 +154,10 @@ bool VirtualDesktop::WaitUntilFramed(const QWidget& window, int timeoutMs)
     return Waiting::waitUntil(
                [&window] {
                    const QWindow* handle = window.windowHandle();
+                   // A frame smaller than the window is one the window manager is still building.
+                   const QRect frame = window.frameGeometry();
                    return window.isVisible() && handle != nullptr && handle->isExposed() &&
-                          window.frameGeometry() != window.geometry();
+                          frame != window.geometry() && frame.contains(window.geometry());
                },
                timeoutMs) == Waiting::WaitResult::Done;
 }
