@@ -2,6 +2,7 @@
 
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <cmath>
 
 namespace RegionalSettings
@@ -46,7 +47,13 @@ QString ShownNumber(double value, int decimals, char format, int integerDigits)
     if (format != 'f' || !std::isfinite(value))
         return text;
     const QString sign = locale.negativeSign();
-    const qsizetype start = text.startsWith(sign) ? sign.size() : 0;
+    qsizetype start = text.startsWith(sign) ? sign.size() : 0;
+    // A value that rounds to zero shows no sign: "-0,0" is no reading anyone expects.
+    const QChar zero = locale.zeroDigit().front();
+    if (start > 0 && std::none_of(text.cbegin() + start, text.cend(), [zero](QChar c) { return c.isDigit() && c != zero; })) {
+        text.remove(0, start);
+        start = 0;
+    }
     qsizetype end = text.indexOf(locale.decimalPoint(), start);
     if (end < 0)
         end = text.size();
@@ -71,6 +78,15 @@ QString ShownKeptNumber(const QString& kept)
     if (!ok)
         return kept;
     return ShownNumber(value, int(match.capturedLength(2)), 'f', int(match.capturedLength(1)));
+}
+
+QString ShownKeptTime(const QString& kept)
+{
+    static const QRegularExpression time(QStringLiteral("^(-?\\d+:)(\\d{2}\\.\\d+)$"));
+    const QRegularExpressionMatch match = time.match(kept);
+    if (!match.hasMatch())
+        return kept;
+    return match.captured(1) + ShownKeptNumber(match.captured(2));
 }
 
 std::optional<double> ReadNumber(const QString& text)

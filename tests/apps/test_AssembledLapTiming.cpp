@@ -145,6 +145,13 @@ protected:
         ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
     }
 
+    /// Loads \a laps (20 Hz) as the main run and opens Real Time Plot on it with \a splits splits; the file
+    /// lies in \a folder.
+    void openReplayOf(const QList<SimulatedCircuit::TSample>& laps, int splits, const QTemporaryDir& folder);
+    /// Sets \a gate across the track where the loaded file's vehicle was at \a sample, from where it was ten
+    /// samples before: the step onto that sample is its crossing.
+    static void setGateAt(TSplitRecord& gate, int sample);
+
     SimulatedLogger sim;
     SimulatedCircuit::TOptions options = circuit();
     QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
@@ -698,6 +705,28 @@ QList<SimulatedCircuit::TSample> wholeSampleLaps(int lapSamples, int laps, int s
     }
     return drive;
 }
+
+void LapTimingProgram::openReplayOf(const QList<SimulatedCircuit::TSample>& laps, int splits,
+                                    const QTemporaryDir& folder)
+{
+    start();
+    const QString path = folder.filePath(QStringLiteral("laps.zav"));
+    ASSERT_TRUE(writeZav(path, laps, 20));
+    main->Services().DataFiles->LoadPresetFile(path, 1);
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), laps.size());
+    main->Item(QStringLiteral("RealTimePlot"))->trigger();
+    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
+}
+
+void LapTimingProgram::setGateAt(TSplitRecord& gate, int sample)
+{
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    gate.Latitude1 = ch.Latitude.GetValue(0, sample);
+    gate.Longitude1 = ch.Longitude.GetValue(0, sample);
+    gate.Latitude2 = ch.Latitude.GetValue(0, sample - 10);
+    gate.Longitude2 = ch.Longitude.GetValue(0, sample - 10);
+}
 } // namespace
 
 // Gates set at the file's own samples (the vehicle's position there, and ten samples earlier): replayed, the
@@ -710,27 +739,14 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
     const QList<int> gateAt = {20, 38, 45, 75, 99, 124, 147, 166, 188};
     const int splits = int(gateAt.size()) - 1;
     const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
-    start();
     QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("laps.zav"));
-    ASSERT_TRUE(writeZav(path, laps, 20));
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), laps.size());
-    main->Item(QStringLiteral("RealTimePlot"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
+    openReplayOf(laps, splits, folder);
+    ASSERT_FALSE(HasFatalFailure());
 
-    const TStandardChannel& ch = GlobalVariables->StandardChannel;
-    const auto setAt = [&ch](TSplitRecord& gate, int sample) {
-        gate.Latitude1 = ch.Latitude.GetValue(0, sample);
-        gate.Longitude1 = ch.Longitude.GetValue(0, sample);
-        gate.Latitude2 = ch.Latitude.GetValue(0, sample - 10);
-        gate.Longitude2 = ch.Longitude.GetValue(0, sample - 10);
-    };
     TSplitInfo& gates = GlobalVariables->SplitInfo;
-    setAt(gates.StartFinish, Standing + gateAt[0]);
+    setGateAt(gates.StartFinish, Standing + gateAt[0]);
     for (int s = 1; s <= splits; ++s)
-        setAt(gates.Splits[size_t(s)], Standing + gateAt[s]);
+        setGateAt(gates.Splits[size_t(s)], Standing + gateAt[s]);
     main->RefreshSplits();
 
     lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
@@ -749,4 +765,50 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
         for (int s = 1; s <= splits; ++s)
             EXPECT_EQ(cell(s + 1, lap).toStdString(), sectors[s - 1].toStdString()) << "lap " << lap << " split " << s;
     }
+}
+
+// The times grid of a replay shows its lap and split times with the language's decimal separator in French,
+// German and Italian, as every other time on screen; the times saved, as CSV and as text, keep the point.
+TEST_F(LapTimingProgram, AReplaysTimesAreShownInTheLanguagesFormAndSavedWithThePoint)
+{
+    constexpr int LapSamples = 200, Laps = 3, Standing = 30;
+    const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
+    QTemporaryDir folder;
+    openReplayOf(laps, 1, folder);
+    ASSERT_FALSE(HasFatalFailure());
+    setGateAt(GlobalVariables->SplitInfo.StartFinish, Standing + 20);
+    setGateAt(GlobalVariables->SplitInfo.Splits[1], Standing + 38); // 18 samples: 0.90 s
+    main->RefreshSplits();
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
+
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        ASSERT_TRUE(Translations::load(language));
+        const QString separator = QLocale().decimalPoint();
+        ASSERT_EQ(separator, QStringLiteral(","));
+        menuItem("ResetData")->trigger();
+        QSignalSpy finished(lapTiming(), &TLapTiming::replayFinished);
+        menuItem("ReplayFile")->trigger();
+        ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }, 20000));
+        ASSERT_GE(lapTiming()->SplitTimes()->Times().ColumnCount(), 2);
+        EXPECT_EQ(cell(1, 1).toStdString(), ("00:10" + separator + "00").toStdString());
+        EXPECT_EQ(cell(2, 1).toStdString(), ("00:00" + separator + "90").toStdString());
+        EXPECT_EQ(cell(3, 1).toStdString(), ("00:09" + separator + "10").toStdString());
+
+        dialogs.pushPath(folder.filePath(QStringLiteral("laps.csv")));
+        dialogs.pushFilter(0);
+        ASSERT_TRUE(lapTiming()->SaveLapTimes());
+        dialogs.pushPath(folder.filePath(QStringLiteral("laps.txt")));
+        dialogs.pushFilter(1);
+        ASSERT_TRUE(lapTiming()->SaveLapTimes());
+        for (const char* name : {"laps.csv", "laps.txt"}) {
+            QFile saved(folder.filePath(QLatin1String(name)));
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+            const QByteArray text = saved.readAll();
+            EXPECT_TRUE(text.contains("00:10.00")) << name << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains("00:00.90")) << name << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains("00:10,00") || text.contains("00:00,90")) << name << "\n" << text.toStdString();
+        }
+    }
+    (void)Translations::load(Translations::English);
 }

@@ -8,6 +8,7 @@
 #include "core/uGateCrossing.h"
 #include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
+#include "support/TestSupport.h"
 
 #include <QScrollBar>
 #include <QTableWidget>
@@ -183,13 +184,14 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
 
     TComms comms;
     const TLiveSources sources{&comms, &globals, {}, {}};
-    const auto reading = NumericalReading(sources, 70, QLocale::c());
+    const TestSupport::DefaultLocale english(QLocale::c());
+    const auto reading = NumericalReading(sources, 70);
     ASSERT_TRUE(reading.has_value());
     EXPECT_NEAR(reading->Value, 92.6, 1e-9);
     EXPECT_EQ(reading->Text, QStringLiteral("092.6"));
-    EXPECT_EQ(NumericalReading(sources, 71, QLocale::c())->Value, 0.0); // no finish crossed
+    EXPECT_EQ(NumericalReading(sources, 71)->Value, 0.0); // no finish crossed
     globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Mph;
-    EXPECT_EQ(NumericalReading(sources, 70, QLocale::c())->Text, QStringLiteral("057.5"));
+    EXPECT_EQ(NumericalReading(sources, 70)->Text, QStringLiteral("057.5"));
 }
 
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
