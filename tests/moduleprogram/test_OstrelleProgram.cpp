@@ -169,14 +169,17 @@ TEST(OstrelleProgram, ARefusedFileLeavesTheSheetsAndTheirEditsAsTheyWere)
         s.Dialogs.clearCalls();
         s.Dialogs.pushPath(path);
         form.Item("Load_Item")->trigger();
-        const QString told = c.Settings < 0
-                                 ? QStringLiteral("Failed to read unit type in file")
-                                 : QStringLiteral("%1 was not loaded: after its header line it holds %2 "
-                                                  "bytes of settings, where a module's settings are "
-                                                  "4096 bytes.")
-                                       .arg(path)
-                                       .arg(c.Settings);
-        EXPECT_EQ(messageTexts(s.Dialogs), QStringList{told}) << c.Name;
+        // Told as a file that cannot be opened is: its path and why, as an error.
+        const QString why = c.Settings < 0 ? QStringLiteral("It is not a module settings file: its first line "
+                                                            "gives no unit type and serial number.")
+                                           : QStringLiteral("After its header line it holds %1 bytes of settings, "
+                                                            "where a module's settings are 4096 bytes.")
+                                                 .arg(c.Settings);
+        EXPECT_EQ(messageTexts(s.Dialogs),
+                  QStringList{QStringLiteral("Can't open ") + QDir::toNativeSeparators(path) + "\r\n" + why})
+            << c.Name;
+        ASSERT_EQ(s.Dialogs.calls().size(), 1) << c.Name;
+        EXPECT_EQ(s.Dialogs.calls().first().kind, MessageKind::Error) << c.Name;
         ASSERT_EQ(form.Pages().count(), 11) << c.Name;
         EXPECT_EQ(form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(),
                   QStringLiteral("Brake"))
@@ -211,7 +214,10 @@ TEST(OstrelleProgram, AFailedLoadBuildsNothing)
     EXPECT_EQ(program.Form().Pages().count(), 9);
     EXPECT_FALSE(program.Form().LoadFile(bad));
     EXPECT_EQ(program.Form().Pages().count(), 9);
-    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Failed to read unit type in file")));
+    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Can't open ") + QDir::toNativeSeparators(bad) +
+                                               QStringLiteral("\r\nIt is not a module settings file: its first "
+                                                              "line gives no unit type and serial number.")))
+        << messageTexts(dialogs).join('|').toStdString();
     // the earlier file's sheets are what a save stores, under their own name
     const QString saved = folder.filePath(QStringLiteral("saved.cms"));
     dialogs.pushPath(saved);
