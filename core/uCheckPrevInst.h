@@ -17,6 +17,7 @@ enum class TCommandLineFileKind {
     None,      ///< no file given
     DataFile,  ///< ".zav", ".ksn": loaded as the main run
     SplitFile, ///< ".spl", ".ksf": loaded as start/finish and split lines
+    ConfigFile, ///< ".cvf": offered in the configuration dialog's load mode
     TextFile,  ///< ".txt": shown in the desktop's text viewer
     Other,     ///< anything else: not opened
 };
