@@ -199,9 +199,9 @@ void LoadStoredLanguage(bool writeDefault, const QLocale& desktop)
 {
     // Stored as 1 to 4, English to Italian.
     const QString section = QStringLiteral("\\Options");
-    const int language = RegistryRoutines.IntegerValue(section, QStringLiteral("Language"),
-                                                       Translations::DesktopLanguage(desktop) + 1, RegistryRead,
-                                                       writeDefault);
+    const int language =
+        RegistryRoutines.IntegerValue(section, QStringLiteral("Language"),
+                                      Translations::DesktopLanguage(desktop) + 1, RegistryRead, writeDefault);
     (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
 }
 

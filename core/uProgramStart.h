@@ -80,8 +80,8 @@ struct TEarlyCommandLine {
 /// a version it finds is answered as AnswerCommandLine does, and its exit status returned. Nothing when the
 /// program goes on: any other command line is read again once the windows' application object has taken
 /// Qt's own options out of it.
-[[nodiscard]] std::optional<int> AnswerWithoutDisplay(int argc, char** argv,
-                                                      const std::function<TEarlyCommandLine(const QStringList&)>& read);
+[[nodiscard]] std::optional<int>
+AnswerWithoutDisplay(int argc, char** argv, const std::function<TEarlyCommandLine(const QStringList&)>& read);
 
 /// Loads the language stored in the program's settings. When none is stored (a first start) the desktop's
 /// language is taken if it is one of the program's (Translations::DesktopLanguage of \a desktop), else

@@ -168,7 +168,8 @@ QByteArray LapTimesText(const TLapTimes& times, int splitCount)
             if (!cell.isEmpty()) {
                 line(QStringLiteral("Split%1 time = %2").arg(split).arg(cell));
             } else if (!lastSectorWritten) {
-                line(QStringLiteral("Last sector time = ") + times.SavedCellText(lastSectorRow, lap, splitCount));
+                line(QStringLiteral("Last sector time = ") +
+                     times.SavedCellText(lastSectorRow, lap, splitCount));
                 lastSectorWritten = true;
             }
         }

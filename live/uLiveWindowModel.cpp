@@ -232,8 +232,9 @@ std::optional<TNumericalReading> NumericalReading(const TLiveSources& sources, i
     const std::optional<TFormat> format = numericalFormat(sources, tag);
     if (!format)
         return std::nullopt;
-    const QString text = std::isfinite(v) ? RegionalSettings::ShownNumber(v, format->Decimals, 'f', format->IntDigits)
-                                          : QString();
+    const QString text = std::isfinite(v)
+                             ? RegionalSettings::ShownNumber(v, format->Decimals, 'f', format->IntDigits)
+                             : QString();
     const double shown = std::round(v * std::pow(10.0, format->Decimals)) / std::pow(10.0, format->Decimals);
     return TNumericalReading{text, shown};
 }

@@ -50,7 +50,8 @@ QString ShownNumber(double value, int decimals, char format, int integerDigits)
     qsizetype start = text.startsWith(sign) ? sign.size() : 0;
     // A value that rounds to zero shows no sign: "-0,0" is no reading anyone expects.
     const QChar zero = locale.zeroDigit().front();
-    if (start > 0 && std::none_of(text.cbegin() + start, text.cend(), [zero](QChar c) { return c.isDigit() && c != zero; })) {
+    if (start > 0 && std::none_of(text.cbegin() + start, text.cend(),
+                                  [zero](QChar c) { return c.isDigit() && c != zero; })) {
         text.remove(0, start);
         start = 0;
     }

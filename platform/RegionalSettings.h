@@ -6,8 +6,8 @@
 //
 // A typed number is read by one rule in every field: the language's form or the point, never with group
 // separators. Windows show numbers without grouping, and files, the logger's texts and many users write the
-// point whatever their language, so a German "1.500" is one and a half, as it is in any file: a field that took
-// it for fifteen hundred would set a thousand times what the user copied.
+// point whatever their language, so a German "1.500" is one and a half, as it is in any file: a field that
+// took it for fifteen hundred would set a thousand times what the user copied.
 #include <QLocale>
 #include <QString>
 

@@ -101,8 +101,8 @@ public:
     [[nodiscard]] QString Cell(int column, int row) const;
     [[nodiscard]] TCellColour CellColour(int column) const;
     [[nodiscard]] QString RangesLine() const;
-    /// "Speed (km/h)" or "Speed (mph)" in the program's language: the unit every speed and band of the test is
-    /// in, as the window names it (the log names it in English, as it writes all its words).
+    /// "Speed (km/h)" or "Speed (mph)" in the program's language: the unit every speed and band of the test
+    /// is in, as the window names it (the log names it in English, as it writes all its words).
     [[nodiscard]] QString UnitLine() const;
     [[nodiscard]] TCoastdownStatus Status() const { return m_status; }
     /// The Start button says "Stop F2".

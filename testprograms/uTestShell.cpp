@@ -94,7 +94,8 @@ std::optional<int> AnswerWithoutDisplay(int argc, char** argv, const QString& ti
 {
     const TCommandLineSyntax syntax = commandLineSyntax(title, aboutKey);
     return ProgramStart::AnswerWithoutDisplay(argc, argv, [&](const QStringList& arguments) {
-        return ProgramStart::TEarlyCommandLine{title, syntax, ProgramStart::ParseCommandLine(syntax, arguments)};
+        return ProgramStart::TEarlyCommandLine{title, syntax,
+                                               ProgramStart::ParseCommandLine(syntax, arguments)};
     });
 }
 

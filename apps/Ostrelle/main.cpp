@@ -21,7 +21,8 @@ int main(int argc, char** argv)
     // "--help" and "--version" need no display: answered before the windows' application object exists.
     if (const std::optional<int> end =
             ProgramStart::AnswerWithoutDisplay(argc, argv, [&](const QStringList& arguments) {
-                return ProgramStart::TEarlyCommandLine{title, syntax, ProgramStart::ParseCommandLine(syntax, arguments)};
+                return ProgramStart::TEarlyCommandLine{title, syntax,
+                                                       ProgramStart::ParseCommandLine(syntax, arguments)};
             }))
         return *end;
     QApplication app(argc, argv);

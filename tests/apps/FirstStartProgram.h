@@ -1,11 +1,12 @@
 #pragma once
-// ZavoTools started for the first time as main() starts it: its single-instance server listening in a folder of
-// the test's own (TMPDIR), which a later start of the built program shares, and the previous-instance service in
-// before the main window first shows, so that a file handed over reaches it as a user's does.
+// ZavoTools started for the first time as main() starts it: its single-instance server listening in a folder
+// of the test's own (TMPDIR), which a later start of the built program shares, and the previous-instance
+// service in before the main window first shows, so that a file handed over reaches it as a user's does.
 #include "AssembledProgram.h"
 
 #include "core/uCheckPrevInst.h"
 #include "core/uSingleInstance.h"
+#include "datafiles/uZAV_File_Routines.h"
 
 #include <QTemporaryDir>
 
@@ -48,8 +49,8 @@ protected:
         ASSERT_TRUE(instance->Listening());
         beforeFirstShow = [this, start] {
             subsystems.FileRoutines->ShowReportWindow = false;
-            checkPrevInst =
-                std::make_unique<TCheckPrevInst>(*main, start.Arguments, instance.get(), nullptr, start.Title);
+            checkPrevInst = std::make_unique<TCheckPrevInst>(*main, start.Arguments, instance.get(), nullptr,
+                                                             start.Title);
             main->SetCheckPrevInst(checkPrevInst.get());
         };
         AssembledProgram::start();

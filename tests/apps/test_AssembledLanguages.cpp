@@ -490,13 +490,14 @@ TEST_F(LanguagesProgram, TheSmallProgramsAboutWindowsAndTheSpeedUnitSpeakTheLang
 
 // A first start, with no language stored, speaks the desktop's language when it is one of the four and stores
 // it: ZavoTools, and the coastdown and aquaplaning programs, which have no language menu, in German under a
-// German desktop. A language the user then chooses in Options holds at the next start, whatever the desktop's.
+// German desktop. A language the user then chooses in Options holds at the next start, whatever the
+// desktop's.
 TEST_F(LanguagesProgram, AFirstStartSpeaksTheDesktopsLanguageAndAChosenOneHolds)
 {
     const QLocale german(QLocale::German, QLocale::Germany);
     const auto stored = [] {
-        return RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 0, RegistryRead,
-                                             false);
+        return RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 0,
+                                             RegistryRead, false);
     };
     ASSERT_EQ(stored(), 0);
     ProgramStart::LoadStoredLanguage(true, german);

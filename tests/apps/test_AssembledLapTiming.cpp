@@ -807,7 +807,8 @@ TEST_F(LapTimingProgram, AReplaysTimesAreShownInTheLanguagesFormAndSavedWithTheP
             const QByteArray text = saved.readAll();
             EXPECT_TRUE(text.contains("00:10.00")) << name << "\n" << text.toStdString();
             EXPECT_TRUE(text.contains("00:00.90")) << name << "\n" << text.toStdString();
-            EXPECT_FALSE(text.contains("00:10,00") || text.contains("00:00,90")) << name << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains("00:10,00") || text.contains("00:00,90")) << name << "\n"
+                                                                                 << text.toStdString();
         }
     }
     (void)Translations::load(Translations::English);

@@ -76,12 +76,12 @@ TEST(LiveData, ValuesFitTwelveCells)
         {nan, "------------"},
     };
     {
-        const TestSupport::DefaultLocale english(QLocale::c());
-        for (const auto& c : cases)
-            EXPECT_EQ(TLiveData::ReadoutText(c.value), QString::fromLatin1(c.text)) << c.value;
+        const TestSupport::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(TLiveData::ReadoutText(1.25), QStringLiteral("000001,25000"));
     }
-    const TestSupport::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
-    EXPECT_EQ(TLiveData::ReadoutText(1.25), QStringLiteral("000001,25000"));
+    const TestSupport::DefaultLocale english(QLocale::c());
+    for (const auto& c : cases)
+        EXPECT_EQ(TLiveData::ReadoutText(c.value), QString::fromLatin1(c.text)) << c.value;
 
     TLiveData readout;
     readout.WriteValue(3.5);

@@ -107,7 +107,8 @@ TEST(InternalADRecord, ATypedNumberIsReadAsEveryFieldReadsIt)
     };
     for (const auto& c : cases) {
         const TestSupport::DefaultLocale locale(c.locale);
-        EXPECT_EQ(ParseIntADNumber(QLatin1String(c.text)), c.value) << c.locale.name().toStdString() << " " << c.text;
+        EXPECT_EQ(ParseIntADNumber(QLatin1String(c.text)), c.value)
+            << c.locale.name().toStdString() << " " << c.text;
     }
     const TestSupport::DefaultLocale german(German);
     for (const char* bad : {"1.500,5", "1.000.000"})

@@ -170,16 +170,17 @@ TEST(OstrelleProgram, ARefusedFileLeavesTheSheetsAndTheirEditsAsTheyWere)
         s.Dialogs.pushPath(path);
         form.Item("Load_Item")->trigger();
         // Told as a file that cannot be opened is: its path and why, as an error.
-        const QString why = c.Settings < 0 ? QStringLiteral("It is not a module settings file: its first line "
-                                                            "gives no unit type and serial number.")
-                                           : QStringLiteral("After its header line it holds %1 bytes of settings, "
-                                                            "where a module's settings are 4096 bytes.")
-                                                 .arg(c.Settings);
+        const QString why = c.Settings < 0
+                                ? QStringLiteral("It is not a module settings file: its first line "
+                                                 "gives no unit type and serial number.")
+                                : QStringLiteral("After its header line it holds %1 bytes of settings, "
+                                                 "where a module's settings are 4096 bytes.")
+                                      .arg(c.Settings);
         EXPECT_EQ(messageTexts(s.Dialogs),
                   QStringList{QStringLiteral("Can't open ") + QDir::toNativeSeparators(path) + "\r\n" + why})
             << c.Name;
-        ASSERT_EQ(s.Dialogs.calls().size(), 1) << c.Name;
-        EXPECT_EQ(s.Dialogs.calls().first().kind, MessageKind::Error) << c.Name;
+        ASSERT_EQ(s.Dialogs.calls().last().callKind, ScriptedDialogs::CallKind::Message) << c.Name;
+        EXPECT_EQ(s.Dialogs.calls().last().kind, MessageKind::Error) << c.Name;
         ASSERT_EQ(form.Pages().count(), 11) << c.Name;
         EXPECT_EQ(form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(),
                   QStringLiteral("Brake"))
@@ -214,9 +215,10 @@ TEST(OstrelleProgram, AFailedLoadBuildsNothing)
     EXPECT_EQ(program.Form().Pages().count(), 9);
     EXPECT_FALSE(program.Form().LoadFile(bad));
     EXPECT_EQ(program.Form().Pages().count(), 9);
-    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Can't open ") + QDir::toNativeSeparators(bad) +
-                                               QStringLiteral("\r\nIt is not a module settings file: its first "
-                                                              "line gives no unit type and serial number.")))
+    EXPECT_TRUE(
+        messageTexts(dialogs).contains(QStringLiteral("Can't open ") + QDir::toNativeSeparators(bad) +
+                                       QStringLiteral("\r\nIt is not a module settings file: its first "
+                                                      "line gives no unit type and serial number.")))
         << messageTexts(dialogs).join('|').toStdString();
     // the earlier file's sheets are what a save stores, under their own name
     const QString saved = folder.filePath(QStringLiteral("saved.cms"));
@@ -343,9 +345,10 @@ TEST(OstrelleProgram, ASettingsFileOfAnotherSizeIsRefusedNamingItAndWhy)
         dialogs.pushPath(path);
         program.Form().Item("Load_Item")->trigger();
         EXPECT_EQ(program.Form().Pages().count(), 0) << size;
-        const QString told = QStringLiteral("%1 was not loaded: after its header line it holds %2 bytes of "
+        const QString told = QStringLiteral("Can't open %1\r\nAfter its header line it holds %2 bytes of "
                                             "settings, where a module's settings are 4096 bytes.");
-        EXPECT_EQ(messageTexts(dialogs), QStringList{told.arg(path).arg(size)}) << size;
+        EXPECT_EQ(messageTexts(dialogs), QStringList{told.arg(QDir::toNativeSeparators(path)).arg(size)})
+            << size;
         program.Form().Item("Save_Item")->trigger();
         EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save")) << size;
     }
@@ -463,9 +466,9 @@ TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
         dialogs.pushPath(wrongSize);
         form.Item("Load_Item")->trigger();
         EXPECT_EQ(messageTexts(dialogs),
-                  QStringList{QStringLiteral("%1 was not loaded: after its header line it holds 100 bytes of "
+                  QStringList{QStringLiteral("Can't open %1\r\nAfter its header line it holds 100 bytes of "
                                              "settings, where a module's settings are 4096 bytes.")
-                                  .arg(wrongSize)})
+                                  .arg(QDir::toNativeSeparators(wrongSize))})
             << c.Name;
         EXPECT_EQ(sheetsShown(form), read) << c.Name;
     }

@@ -107,8 +107,10 @@ TEST(RegionalSettings, FixedAndKeptNumbersKeepTheirDigits)
         EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("-05.120")), QLatin1String(c.kept));
         EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("1234")), QStringLiteral("1234"));
         const QChar separator = RegionalSettings::DecimalSeparator(c.locale);
-        EXPECT_EQ(RegionalSettings::ShownKeptTime(QStringLiteral("01:23.45")), QStringLiteral("01:23") + separator + "45");
-        EXPECT_EQ(RegionalSettings::ShownKeptTime(QStringLiteral("-1:05.25")), QStringLiteral("-1:05") + separator + "25");
+        EXPECT_EQ(RegionalSettings::ShownKeptTime(QStringLiteral("01:23.45")),
+                  QStringLiteral("01:23") + separator + "45");
+        EXPECT_EQ(RegionalSettings::ShownKeptTime(QStringLiteral("-1:05.25")),
+                  QStringLiteral("-1:05") + separator + "25");
         for (const char* other : {"Cut", "N/A", "12:30", "1:2.5", "01:23.45.6", "23.45", ""})
             EXPECT_EQ(RegionalSettings::ShownKeptTime(QLatin1String(other)), QLatin1String(other));
         for (const char* other : {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0"})

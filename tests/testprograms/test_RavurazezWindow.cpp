@@ -288,8 +288,8 @@ TEST(RavurazezWindow, TheCorrectedSpeedTakesAChosenUnitAtTheNextSample)
     EXPECT_NEAR(r.form->Test().UsedSpeed, Knots / 100.0 * 1.852 / 1.609344, 0.05);
 }
 
-// A unit chosen while the vehicle speeds up: the corrected speed (GPS and IMU) carries on in mph from where it
-// stood, rising with the raw speed at once, instead of starting again from the GPS speed and staying flat
+// A unit chosen while the vehicle speeds up: the corrected speed (GPS and IMU) carries on in mph from where
+// it stood, rising with the raw speed at once, instead of starting again from the GPS speed and staying flat
 // while its filters fill.
 TEST(RavurazezWindow, TheCorrectedSpeedCarriesOnSmoothlyInAChosenUnit)
 {
@@ -311,11 +311,13 @@ TEST(RavurazezWindow, TheCorrectedSpeedCarriesOnSmoothlyInAChosenUnit)
     const int last = corrected->dataCount() - 1;
     ASSERT_GE(last, int(ChangeAt + After) - 1);
     // Raw speed rises 0.05 knot a sample: 0.0575 mph.
-    const double rawStep = (raw->data()->at(last)->value - raw->data()->at(last - int(After) + 1)->value) / (After - 1);
+    const double rawStep =
+        (raw->data()->at(last)->value - raw->data()->at(last - int(After) + 1)->value) / (After - 1);
     ASSERT_NEAR(rawStep, 0.05 * 1.852 / 1.609344, 0.01);
     for (int n = last - int(After); n < last; ++n) {
         const double step = corrected->data()->at(n + 1)->value - corrected->data()->at(n)->value;
-        EXPECT_NEAR(step, rawStep, 0.5 * rawStep) << "sample " << n + 1 - (last - int(After)) << " after the change";
+        EXPECT_NEAR(step, rawStep, 0.5 * rawStep)
+            << "sample " << n + 1 - (last - int(After)) << " after the change";
     }
 }
 
@@ -339,7 +341,8 @@ TEST(RavurazezWindow, TheTestLogIsInEnglishWhateverTheWindowsLanguage)
     EXPECT_EQ(french.join('\n').toStdString(), logs[Translations::English].join('\n').toStdString());
     EXPECT_EQ(french[4].toStdString(), "Speed (km/h)");
     EXPECT_TRUE(french.contains("Test 1"));
-    EXPECT_TRUE(french.filter(QRegularExpression("^MEAN   :( \\d+\\.\\d+)+$")).size() == 1) << french.join('\n').toStdString();
+    EXPECT_TRUE(french.filter(QRegularExpression("^MEAN   :( \\d+\\.\\d+)+$")).size() == 1)
+        << french.join('\n').toStdString();
 }
 
 // A logger that goes silent mid-run: the window says so instead of "RUNNING" over frozen readings, the run
