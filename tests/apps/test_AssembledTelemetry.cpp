@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTcpServer>
 #include <QTcpSocket>
 
@@ -177,20 +179,25 @@ TEST_F(AssembledTelemetry, TheDialogsBoxesShowTheirWholeValueInEveryLanguage)
     start();
     // "Please select a COM Port" is answered by the scripted dialogs.
     main->Item(QStringLiteral("Source_Item"))->trigger();
-    // The box scrolls when its text is wider than it: the cursor then moves less than the text is wide.
+    // The room a box leaves for its text, as it lays the text out when it paints: inside its frame, its text
+    // margins and a margin of 2 pixels on each side.
     const auto shownWhole = [](QLineEdit& edit, const QString& value) {
         edit.setText(value);
-        const auto cursorAt = [&edit] { return edit.inputMethodQuery(Qt::ImCursorRectangle).toRect().left(); };
-        edit.setCursorPosition(0);
-        const int start = cursorAt();
-        edit.end(false);
-        const int end = cursorAt();
-        return end - start >= edit.fontMetrics().horizontalAdvance(value);
+        QStyleOptionFrame option;
+        option.initFrom(&edit);
+        option.rect = edit.contentsRect();
+        option.lineWidth = edit.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &edit);
+        const QRect inside = edit.style()->subElementRect(QStyle::SE_LineEditContents, &option, &edit)
+                                 .marginsRemoved(edit.textMargins());
+        return inside.width() - 2 * 2 >= edit.fontMetrics().horizontalAdvance(value);
     };
     for (int language : {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
         SCOPED_TRACE(language);
         ASSERT_TRUE(Translations::load(language));
         inDialog([&](TInternetForm& form) {
+            // The size the window manager gave it, as on a desktop: from then on a layout only grows a window
+            // as far as its minimum.
+            form.resize(form.size());
             auto* address = form.findChild<QLineEdit*>(QStringLiteral("Address_Edit"));
             auto* clientPort = form.findChild<QLineEdit*>(QStringLiteral("clientPort_Edit"));
             auto* serverPort = form.findChild<QLineEdit*>(QStringLiteral("ServerPort_Edit"));
