@@ -133,7 +133,7 @@ QWidget* panel(const char* name, QWidget* parent)
 }
 
 // The widest value a box takes: it never gets narrower than that, whatever the labels beside it take in the
-// chosen language.
+// chosen language. A panel shown in the dialog on the screen grows the dialog only to its minimum size.
 const QString WidestAddress = QStringLiteral("255.255.255.255");
 const QString WidestPort = QString::number(InternetSettings::MaxPort);
 const QString WidestSkipCount = QString::number(InternetSettings::MaxSkipCount);
@@ -279,22 +279,12 @@ void TInternetForm::RadioGroup1Click()
     m_clientPanel->setVisible(type == TInternetDetails::Client);
     m_advanced->setVisible(linked);
     if (m_internetItem != nullptr) m_internetItem->setChecked(linked);
-    fitToPanels();
-}
-
-void TInternetForm::fitToPanels()
-{
-    // A panel shown in a dialog already on the screen would otherwise only get the dialog's old size, or
-    // just its minimum.
-    if (QLayout* box = layout()) box->activate();
-    adjustSize();
 }
 
 void TInternetForm::Advanced_BtnClick()
 {
     m_panel1->hide();
     m_advancedPanel->show();
-    fitToPanels();
 }
 
 void TInternetForm::SpinButton1UpClick()
@@ -312,7 +302,6 @@ void TInternetForm::BitBtn1Click()
     if (m_advancedPanel->isVisible()) {
         m_advancedPanel->hide();
         m_panel1->show();
-        fitToPanels();
         return;
     }
     const TInternetEntry entry = Entry();

@@ -80,9 +80,6 @@ public:
     void reject() override {}
 
 private:
-    /// The dialog's size after a panel was shown or hidden: what the shown panels ask for.
-    void fitToPanels();
-
     TGlobalVariables& m_globals;
     ILoggerLinkService* m_link;
     QAction* m_internetItem;
