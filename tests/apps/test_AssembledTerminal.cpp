@@ -52,6 +52,34 @@ protected:
         item->trigger();
         return link().Terminal();
     }
+    /// Starts on the streaming logger reached through a link in folder, whose path portPath gets.
+    void startOnLinkedLogger(const QTemporaryDir& folder, QString& portPath)
+    {
+        // The port is reached through a link this test owns: a freed pseudo-terminal number can be taken at once
+        // by another test running beside this one, so the device's own path may not stay gone.
+        portPath = folder.path() + QStringLiteral("/logger");
+        ASSERT_TRUE(QFile::link(sim->devicePath(), portPath));
+        sim->startStream(20);
+        ASSERT_TRUE(startOnStreamingLogger(portPath));
+    }
+    /// The terminal's Connect item closes the port, and the logger's device goes.
+    void closePortAndUnplug(TTerminalForm& terminal, const QString& portPath)
+    {
+        terminal.findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
+        ASSERT_FALSE(link().Port().Comm1().isOpen());
+        EXPECT_EQ(terminal.findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
+        ASSERT_TRUE(QFile::remove(portPath));
+        sim.reset();
+    }
+    /// Opens the terminal and sends "Serial data OFF"; the terminal once the logger has fallen silent.
+    TTerminalForm* openTerminalAndSilenceLogger()
+    {
+        TTerminalForm* terminal = openTerminal();
+        if (terminal == nullptr)
+            return nullptr;
+        send(*terminal, "Serial data OFF");
+        return waitFor([&] { return !sim->serialOutputOn(); }) ? terminal : nullptr;
+    }
     /// Types \a text into the transmit box and presses Send.
     static void send(TTerminalForm& terminal, const char* text)
     {
@@ -106,24 +134,16 @@ TEST_F(AssembledTerminal, TheTerminalItemOpensTheTerminalAndClosingPutsBackWhatI
 
 TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
 {
-    // The port is reached through a link this test owns: a freed pseudo-terminal number can be taken at once by
-    // another test running beside this one, so the device's own path may not stay gone.
     QTemporaryDir folder;
-    const QString portPath = folder.path() + QStringLiteral("/logger");
-    ASSERT_TRUE(QFile::link(sim->devicePath(), portPath));
-    sim->startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(portPath));
+    QString portPath;
+    ASSERT_NO_FATAL_FAILURE(startOnLinkedLogger(folder, portPath));
     link().PCLogger().StartPCLog();
     ASSERT_TRUE(link().Comms().PCLogging);
 
     TTerminalForm* terminal = openTerminal();
     ASSERT_NE(terminal, nullptr);
     EXPECT_FALSE(link().Comms().PCLogging); // put aside while the terminal is open
-    terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
-    ASSERT_FALSE(link().Port().Comm1().isOpen());
-    EXPECT_EQ(terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
-    ASSERT_TRUE(QFile::remove(portPath)); // the logger's device is gone
-    sim.reset();
+    ASSERT_NO_FATAL_FAILURE(closePortAndUnplug(*terminal, portPath));
 
     dialogs.clearCalls();
     terminal->close();
@@ -144,10 +164,8 @@ TEST_F(AssembledTerminal, ClosingWithTheLoggersOutputOffSwitchesItOnAgain)
 {
     sim->startStream(20);
     ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
-    TTerminalForm* terminal = openTerminal();
+    TTerminalForm* terminal = openTerminalAndSilenceLogger();
     ASSERT_NE(terminal, nullptr);
-    send(*terminal, "Serial data OFF");
-    ASSERT_TRUE(waitFor([&] { return !sim->serialOutputOn(); }));
 
     dialogs.clearCalls();
     terminal->close();
@@ -163,10 +181,8 @@ TEST_F(AssembledTerminal, OutputSwitchedOnAgainInTheTerminalIsLeftAsItIs)
 {
     sim->startStream(20);
     ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
-    TTerminalForm* terminal = openTerminal();
+    TTerminalForm* terminal = openTerminalAndSilenceLogger();
     ASSERT_NE(terminal, nullptr);
-    send(*terminal, "Serial data OFF");
-    ASSERT_TRUE(waitFor([&] { return !sim->serialOutputOn(); }));
     send(*terminal, "serial data ON");
     ASSERT_TRUE(waitFor([&] { return sim->serialOutputOn(); }));
 
@@ -180,18 +196,11 @@ TEST_F(AssembledTerminal, OutputSwitchedOnAgainInTheTerminalIsLeftAsItIs)
 TEST_F(AssembledTerminal, ClosingWithTheLoggersOutputOffAndTheDeviceGoneSaysHowToGetTheStreamBack)
 {
     QTemporaryDir folder;
-    const QString portPath = folder.path() + QStringLiteral("/logger");
-    ASSERT_TRUE(QFile::link(sim->devicePath(), portPath));
-    sim->startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(portPath));
-    TTerminalForm* terminal = openTerminal();
+    QString portPath;
+    ASSERT_NO_FATAL_FAILURE(startOnLinkedLogger(folder, portPath));
+    TTerminalForm* terminal = openTerminalAndSilenceLogger();
     ASSERT_NE(terminal, nullptr);
-    send(*terminal, "Serial data OFF");
-    ASSERT_TRUE(waitFor([&] { return !sim->serialOutputOn(); }));
-    terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
-    ASSERT_FALSE(link().Port().Comm1().isOpen());
-    ASSERT_TRUE(QFile::remove(portPath));
-    sim.reset();
+    ASSERT_NO_FATAL_FAILURE(closePortAndUnplug(*terminal, portPath));
 
     dialogs.clearCalls();
     terminal->close();
