@@ -350,6 +350,41 @@ TEST_F(LapTimesTest, ACorruptLastTimeIsTimedAPeriodOnAtTheRunsEnd)
     EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
 }
 
+// A lap ended by a sample the run's clock held (a time an hour ahead, the vehicle rolling off from standing,
+// so that nothing else tells the time): the crossing comes with the next sample's call, but its speed is the
+// crossing sample's, and the lap's end is stamped with the moment that sample came.
+TEST_F(LapTimesTest, ACrossingByAHeldSampleTakesItsSpeedAndTheMomentItCame)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    at(100.0, 0.01);
+    const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0));
+    const auto sample = [](double time, double minutesNorth, double knots) {
+        TLapSample s;
+        s.Time = time;
+        s.Latitude = LapTimesLatitude0 + minutesNorth;
+        s.PreviousLatitude = s.Latitude - LapTimesStep;
+        s.Longitude = s.PreviousLongitude = LapTimesLongitude0;
+        s.SpeedKnots = knots;
+        return s;
+    };
+    // Standing just short of the line up to 110 s.
+    for (long long h = 10005; h <= 11000; h += 5)
+        (void)times.Update(sample(double(h) / 100.0, 0.01 - LapTimesStep / 2, 0.0), splits, accumulative, rate,
+                           noon);
+    TLapCrossings crossings =
+        times.Update(sample(3710.05, 0.01 + LapTimesStep / 2, 3.0), splits, accumulative, rate, noon.addSecs(1));
+    EXPECT_FALSE(crossings.StartFinish) << "the crossing sample's time is not settled yet";
+    EXPECT_EQ(times.LapCount(), 1);
+    crossings = times.Update(sample(110.10, 0.01 + LapTimesStep * 1.5, 6.0), splits, accumulative, rate,
+                             noon.addSecs(2));
+    EXPECT_TRUE(crossings.StartFinish);
+    EXPECT_EQ(crossings.StartFinishSpeed, 3.0);
+    EXPECT_EQ(times.LapCount(), 2);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
+    EXPECT_EQ(times.EndStamp(1), noon.addSecs(1));
+}
+
 // The simulated circuit's laps through lap timing's state machine, beside the independent check in
 // tests/live/lap_check.py and the laps the simulator drove.
 TEST(LapTimesOnACircuit, LapsAgreeWithAnIndependentCheckAndWithTheLapsDriven)

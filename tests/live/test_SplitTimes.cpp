@@ -192,6 +192,31 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
     EXPECT_EQ(NumericalReading(sources, 70, QLocale::c())->Text, QStringLiteral("057.5"));
 }
 
+// A crossing made by a sample the run's clock held (its time an hour ahead, the vehicle rolling off from
+// standing just short of the line) is timed with the next sample, but the live windows get the crossing
+// sample's speed, not the next one's.
+TEST_F(SplitTimesWindow, ACrossingByAHeldSampleKeepsThatSamplesSpeed)
+{
+    auto window = make();
+    globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Kmh;
+    crossStart(*window, 100.0); // lap 1, at 50 knots
+    history.Push(SplitTimesLatitude0 - SplitTimesStep / 2, SplitTimesLongitude0);
+    for (long long h = 10005; h <= 11000; h += 5) {
+        history.Push(history.Latitude[0], history.Longitude[0]);
+        window->UpdateSplitTimes(history, double(h) / 100.0, 0, false, 20, false);
+    }
+    history.Push(SplitTimesLatitude0 + SplitTimesStep / 2, SplitTimesLongitude0);
+    window->UpdateSplitTimes(history, 3710.05, 3, false, 20, true);
+    history.Push(SplitTimesLatitude0 + SplitTimesStep * 1.5, SplitTimesLongitude0);
+    const TLapCrossings crossings = window->UpdateSplitTimes(history, 110.10, 8, false, 20, true);
+    ASSERT_TRUE(crossings.StartFinish);
+    EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:10.05"));
+
+    TComms comms;
+    const TLiveSources sources{&comms, &globals, {}, {}};
+    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852, 1e-9);
+}
+
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
 {
     auto window = make();
