@@ -645,7 +645,7 @@ TEST_F(FileClockProgram, AHoleBeforeTheCoastdownsLastTwoSamplesKeepsItsMinuteAnd
     RetimedFile holed = original;
     holed.Data.clear();
     for (qsizetype n = 0; n + 2 < original.Data.size(); ++n)
-        if (original.Data[n].Hundredths <= last - 6005) holed.Data << original.Data[n];
+        if (original.Data[n].Hundredths <= last - 6010) holed.Data << original.Data[n];
     holed.Data << original.Data[original.Data.size() - 2] << original.Data.back();
     const QString path = folder.filePath(QStringLiteral("holed.zav"));
     ASSERT_TRUE(holed.Write(path));

@@ -193,7 +193,7 @@ CaseRun coastdownHoleBeforeTheEnd(const Rated& r, int tail)
 CaseRun coastdownTwoHoles(const Rated& r)
 {
     CaseRun run;
-    run.Driven = {58.0, -0.7717};
+    run.Driven = {58.0, -0.4};
     run.Samples = drivenInOrder(r, 4);
     const long long first = r.P(4) + 6000 + r.P(1);
     const long long second = first + r.P(1) + 3000 + r.P(1);
@@ -359,6 +359,7 @@ CaseRun clockSetBack(const Rated& r)
         run.Samples.push_back(driven(TenOClock + at - 6000, kind, elapsed, !r.Positions && j < 3, at));
     }
     run.Restarts = 1;
+    run.Holes = 0;
     if (!r.Positions) {
         run.Breaks = 1;
         run.BreakSeconds = r.Period();

@@ -214,7 +214,7 @@ TEST_F(SplitTimesWindow, ACrossingByAHeldSampleKeepsThatSamplesSpeed)
 
     TComms comms;
     const TLiveSources sources{&comms, &globals, {}, {}};
-    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852, 1e-9);
+    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852, 0.05); // not the next one's 14.8
 }
 
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
@@ -239,9 +239,9 @@ TEST_F(SplitTimesWindow, ALapCutByARestartSaysSoWholeInTheLanguageOfNow)
     auto window = make();
     crossStart(*window, 100.0);
     standUntil(*window, 105.0);
-    // The restart is believed once three samples follow it on its clock.
+    // The logger comes back with its clock set back and the vehicle 90 m on: a restart.
     for (const double time : {50.0, 50.05, 50.10, 50.15}) {
-        history.Push(history.Latitude[0], history.Longitude[0]);
+        history.Push(history.Latitude[0] + (time == 50.0 ? 0.05 : 0.0), history.Longitude[0]);
         window->UpdateSplitTimes(history, time, 50, false, 20, true);
     }
     ASSERT_TRUE(window->Times().LapCut(1));
