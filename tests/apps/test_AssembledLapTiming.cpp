@@ -68,6 +68,8 @@ double between(double from, double to)
     return d < 0 ? d + 86400 : d;
 }
 
+bool writeZav(const QString& path, const QList<SimulatedCircuit::TSample>& drive, int rate);
+
 class LapTimingProgram : public AssembledProgram
 {
 protected:
@@ -145,6 +147,19 @@ protected:
         ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
     }
 
+    /// Starts the program with \a drive loaded as a file logged at \a rate Hz and "Real Time Plot" open.
+    void openRealTimePlotOn(const QList<SimulatedCircuit::TSample>& drive, int rate)
+    {
+        start();
+        const QString path = files.filePath(QStringLiteral("replayed.zav"));
+        ASSERT_TRUE(writeZav(path, drive, rate));
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), drive.size());
+        main->Item(QStringLiteral("RealTimePlot"))->trigger();
+        ASSERT_NE(lapTiming(), nullptr);
+    }
+
+    QTemporaryDir files;
     SimulatedLogger sim;
     SimulatedCircuit::TOptions options = circuit();
     QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
@@ -721,14 +736,7 @@ TEST_F(LapTimingProgram, AReplayStoppedTimesTheSampleTheClockHolds)
         add(k, std::min(0.5 * k, 29.5), 0.5 * k < 29.5 ? 10.0 * 3.6 / 1.852 : 0.0);
     for (int k = Crossing; k < Crossing + 10; ++k)
         add(k, 30.5 + 0.1 * (k - Crossing), 2.0);
-    start();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("held.zav"));
-    ASSERT_TRUE(writeZav(path, drive, 20));
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), drive.size());
-    main->Item(QStringLiteral("RealTimePlot"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(drive, 20));
     ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QStringLiteral("1")));
     const auto across = [&](TSplitRecord& gate, double metres) {
         gate.Latitude1 = Latitude0 + metres / MetresPerMinute;
@@ -759,14 +767,7 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
     const QList<int> gateAt = {20, 38, 45, 75, 99, 124, 147, 166, 188};
     const int splits = int(gateAt.size()) - 1;
     const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
-    start();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("laps.zav"));
-    ASSERT_TRUE(writeZav(path, laps, 20));
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), laps.size());
-    main->Item(QStringLiteral("RealTimePlot"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(laps, 20));
     ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
 
     const TStandardChannel& ch = GlobalVariables->StandardChannel;
