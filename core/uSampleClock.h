@@ -25,13 +25,13 @@
 //     The samples after it that follow it on its own line follow it (corrupt times still, as nothing confirmed
 //     them); once MostHeld + 1 lie on that line the clock takes the line as its own, and the samples after them
 //     are in order: the logger's clock was set while the vehicle drove on. The run does not break there, and a
-//     clock set back counts as set back. Should
-//     a later sample come back to the line the clock left, where the time placed since brings it (give or take
-//     the threshold), those times were corrupt after all: the clock goes back to that line, and a set back it
-//     counted for them is taken back;
+//     clock set back counts as set back. Should a later sample come back to the line the clock left, where the
+//     time placed since brings it (give or take the threshold), those times were corrupt after all: the clock
+//     goes back to that line, and a set back it counted for them is taken back;
 //   - where the evidence cannot tell (no positions or no speeds, standing still, a change a vehicle can make in
 //     one period; and a run's first sample, which either time may have wrongly), the sample is held, and so are
-//     the ones after it, until they show what it was (at most MostHeld samples are held):
+//     the ones after it, until their times show what it was (at most MostHeld samples are held). Time alone
+//     must guess where few samples follow a jump; it guesses as below:
 //     - a sample back on the reference's line: the held samples were corrupt times, each placed one period
 //       after the sample before;
 //     - MostHeld + 1 samples on a new line, each following the one before on it within the threshold widened by
