@@ -21,7 +21,10 @@ constexpr double ReachPeriods = 1.5;
 constexpr double ClaimedReaches = 3.0;
 constexpr long long MinutesOfLongitudeRound = 360 * 60;
 
-bool known(double value) { return std::isfinite(value); }
+bool known(double value)
+{
+    return std::isfinite(value);
+}
 
 bool hasPosition(const TClockEvidence& e)
 {
@@ -124,7 +127,8 @@ std::optional<long long> TSampleClock::midnightOnTheLine() const
     return std::nullopt;
 }
 
-TSampleClock::Passed TSampleClock::passed(const Given& before, const TClockEvidence& now, long long hundredths) const
+TSampleClock::Passed TSampleClock::passed(const Given& before, const TClockEvidence& now,
+                                          long long hundredths) const
 {
     const double from = before.Evidence.SpeedKmh / KmhPerMetrePerSecond;
     const double to = now.SpeedKmh / KmhPerMetrePerSecond;
@@ -133,7 +137,8 @@ TSampleClock::Passed TSampleClock::passed(const Given& before, const TClockEvide
     if (std::fabs(to - from) > MostAcceleration * m_period + SpeedNoise / KmhPerMetrePerSecond)
         return Passed::Longer;
     const double slower = std::min(from, to), faster = std::max(from, to);
-    if (known(before.Evidence.Heading) && known(now.Heading) && slower * KmhPerMetrePerSecond >= TurningSpeed) {
+    if (known(before.Evidence.Heading) && known(now.Heading) &&
+        slower * KmhPerMetrePerSecond >= TurningSpeed) {
         const double turn = std::fabs(std::remainder(now.Heading - before.Evidence.Heading, 360.0));
         const double radians = std::max(0.0, turn - HeadingNoise) * std::numbers::pi / 180.0;
         if (slower * radians / m_period > MostAcceleration) return Passed::Longer;
@@ -206,7 +211,8 @@ TClockTick TSampleClock::onReference(long long hundredths, long long step)
 TClockTick TSampleClock::breakAt(long long hundredths, long long step)
 {
     const bool hole = step > 0;
-    const double elapsed = hole ? std::max(m_reference.Elapsed + double(step) / 100.0, m_last) : m_last + m_period;
+    const double elapsed =
+        hole ? std::max(m_reference.Elapsed + double(step) / 100.0, m_last) : m_last + m_period;
     ++m_breaks;
     m_breakSeconds += elapsed - m_last;
     if (hole) {
@@ -238,7 +244,8 @@ TClockTick TSampleClock::onTheirLine(long long hundredths)
         ++m_since;
         m_theirs = Mark{hundredths, elapsed};
     } else {
-        // The logger's clock was set while the vehicle drove on: its new line is the clock's, without a break.
+        // The logger's clock was set while the vehicle drove on: its new line is the clock's, without a
+        // break.
         m_left = m_reference;
         m_leftCounted = m_theirsBack;
         m_restarts += m_theirsBack ? 1 : 0;
@@ -365,7 +372,8 @@ TClockTick TSampleClock::whileHeld(const std::optional<long long>& hundredths, c
     if (back || passed(before, evidence, *hundredths) == Passed::Longer) {
         // Back where the clock expected it, or a break after them: the samples held were corrupt times.
         settleCorrupt(m_held);
-        TClockTick tick = back ? onReference(*hundredths, fromReference) : breakAt(*hundredths, fromReference);
+        TClockTick tick =
+            back ? onReference(*hundredths, fromReference) : breakAt(*hundredths, fromReference);
         tick.Settles = quint8(m_settledCount);
         return tick;
     }

@@ -17,40 +17,41 @@
 //   before it (TClockEvidence), and the clock weighs that first:
 //   - more than a period passed where the speed changed by more than MostAcceleration allows in one period
 //     (and SpeedNoise), where the vehicle turned harder than that (at TurningSpeed or faster, HeadingNoise
-//     aside), or where the two positions lie further apart than the faster of the two speeds goes in one and a
-//     half periods (and PositionNoise): the run breaks before the jumped sample at once (a hole forward, a
+//     aside), or where the two positions lie further apart than the faster of the two speeds goes in one and
+//     a half periods (and PositionNoise): the run breaks before the jumped sample at once (a hole forward, a
 //     restart back, as below);
 //   - one period passed where the positions lie within that reach while the slower speed would have taken the
-//     vehicle at least three times as far over the time the jump claims: a corrupt time at once, one period on.
-//     The samples after it that follow it on its own line follow it (corrupt times still, as nothing confirmed
-//     them); once MostHeld + 1 lie on that line the clock takes the line as its own, and the samples after them
-//     are in order: the logger's clock was set while the vehicle drove on. The run does not break there, and a
-//     clock set back counts as set back. Should a later sample come back to the line the clock left, where the
-//     time placed since brings it (give or take the threshold), those times were corrupt after all: the clock
-//     goes back to that line, and a set back it counted for them is taken back;
-//   - where the evidence cannot tell (no positions or no speeds, standing still, a change a vehicle can make in
-//     one period; and a run's first sample, which either time may have wrongly), the sample is held, and so are
-//     the ones after it, until their times show what it was (at most MostHeld samples are held). Time alone
-//     must guess where few samples follow a jump; it guesses as below:
+//     vehicle at least three times as far over the time the jump claims: a corrupt time at once, one period
+//     on. The samples after it that follow it on its own line follow it (corrupt times still, as nothing
+//     confirmed them); once MostHeld + 1 lie on that line the clock takes the line as its own, and the
+//     samples after them are in order: the logger's clock was set while the vehicle drove on. The run does
+//     not break there, and a clock set back counts as set back. Should a later sample come back to the line
+//     the clock left, where the time placed since brings it (give or take the threshold), those times were
+//     corrupt after all: the clock goes back to that line, and a set back it counted for them is taken back;
+//   - where the evidence cannot tell (no positions or no speeds, standing still, a change a vehicle can make
+//     in one period; and a run's first sample, which either time may have wrongly), the sample is held, and
+//     so are the ones after it, until their times show what it was (at most MostHeld samples are held). Time
+//     alone must guess where few samples follow a jump; it guesses as below:
 //     - a sample back on the reference's line: the held samples were corrupt times, each placed one period
 //       after the sample before;
-//     - MostHeld + 1 samples on a new line, each following the one before on it within the threshold widened by
-//       a period for each held sample between them (a corrupt time between two of them does not break the
+//     - MostHeld + 1 samples on a new line, each following the one before on it within the threshold widened
+//       by a period for each held sample between them (a corrupt time between two of them does not break the
 //       line, and the same time again, or a small step back, is a bad sample of it); or, with no room left,
 //       MostHeld samples on a line that starts at the oldest held one: the run breaks before the line's first
 //       sample; the held samples before it were corrupt times;
 //     - a sample whose evidence shows more than a period passed since the one before: the held samples were
 //       corrupt times (nothing followed them on their line), and the run breaks before that sample at once;
-//     - held samples that neither come back nor make a line are corrupt times, the oldest first when more than
-//       MostHeld wait;
+//     - held samples that neither come back nor make a line are corrupt times, the oldest first when more
+//       than MostHeld wait;
 //     - the end of the run (Finish): nothing followed to show a break, so the held samples are corrupt times.
 //     While held, a sample lies one period on for now; its place and kind are settled later, and Next and
-//     Finish hand the settled ones back (Settled), oldest first. TClockQueue keeps what callers hold meanwhile.
-// Across a hole (forward: logging paused, samples lost) the clock takes the time that passed; across a restart
-// (back: the logger started again with its clock set back) one period, as what passed is unknown. No test and
-// no lap runs across a break. A held line after a run of one sample makes no break: that first time was
-// corrupt, and the first sample lies one period before the line's first (unless evidence showed more than a
-// period passed, when the run breaks at once).
+//     Finish hand the settled ones back (Settled), oldest first. TClockQueue keeps what callers hold
+//     meanwhile.
+// Across a hole (forward: logging paused, samples lost) the clock takes the time that passed; across a
+// restart (back: the logger started again with its clock set back) one period, as what passed is unknown. No
+// test and no lap runs across a break. A held line after a run of one sample makes no break: that first time
+// was corrupt, and the first sample lies one period before the line's first (unless evidence showed more than
+// a period passed, when the run breaks at once).
 // A sample without a time of day (0, as a file without a time column reads, or none at all) is placed one
 // period on; a time of 0 that lies on the clock's line (just after a reference before midnight, or after a
 // held sample before it) is 00:00:00.00. The loggers write their clocks to the hundredth, so steps are whole
@@ -71,7 +72,8 @@ enum class TClockStep : quint8 {
     InOrder, ///< follows the sample before; samples lost in between take their time
     Bad,     ///< the same time again, or a small step back: the clock stays; skip the sample
     Corrupt, ///< a time off the run's line that nothing confirmed: one period after the sample before
-    Pending, ///< held until the samples after it show what it is; where it lies is not settled: skip it for now
+    Pending, ///< held until the samples after it show what it is; where it lies is not settled: skip it for
+             ///< now
     Hole,    ///< the run breaks before this sample: the clock went forward (logging paused, samples lost)
     Restart, ///< the run breaks before this sample: the clock was set back (the logger started again)
 };
@@ -252,10 +254,11 @@ private:
     TClockTick hold(const std::optional<long long>& hundredths, int before, bool repeat);
     /// Settles the \a count oldest held samples as corrupt times.
     void settleCorrupt(int count);
-    /// The held line ending at held sample \a before and the sample at \a hundredths after it are real: the run
-    /// breaks before the line's first sample.
+    /// The held line ending at held sample \a before and the sample at \a hundredths after it are real: the
+    /// run breaks before the line's first sample.
     TClockTick believe(long long hundredths, int before);
-    /// The first sample of a believed line: a break, or (after a run of one sample) the first time was corrupt.
+    /// The first sample of a believed line: a break, or (after a run of one sample) the first time was
+    /// corrupt.
     TClockTick lineStart(long long hundredths);
     void settled(const TClockTick& tick, int back);
     /// The reference moves to a sample at \a hundredths placed at \a elapsed.
@@ -270,7 +273,8 @@ private:
     int m_since = 0;     ///< samples given since the reference that did not follow it
     double m_last = 0.0; ///< where the last settled sample lies
     Given m_previous;
-    // A line corrupt times the evidence showed at once have started: its newest sample, and how many lie on it.
+    // A line corrupt times the evidence showed at once have started: its newest sample, and how many lie on
+    // it.
     std::optional<Mark> m_theirs;
     int m_theirCount = 0;
     bool m_theirsBack = false; ///< it lies behind the reference's line
@@ -294,8 +298,7 @@ private:
 
 /// The samples a clock holds, kept by what the caller needs of them (a sample's index, a window entry, the
 /// sample itself) until the clock places them: the one queue every caller of the clock uses.
-template <typename T>
-class TClockQueue
+template <typename T> class TClockQueue
 {
 public:
     explicit TClockQueue(double rateHz = 20.0) : m_clock(rateHz) {}
@@ -310,8 +313,7 @@ public:
     TClockTick Next(double secondsOfDay, const TClockEvidence& evidence, const T& sample, Take&& take)
     {
         const TClockTick tick = m_clock.Next(secondsOfDay, evidence);
-        if (tick.Settles != 0)
-            takeSettled(m_clock.Settled().first(tick.Settles), take);
+        if (tick.Settles != 0) takeSettled(m_clock.Settled().first(tick.Settles), take);
         if (tick.Kind != TClockStep::Pending)
             take(sample, tick);
         else if (m_count < TSampleClock::MostHeld)
@@ -319,8 +321,7 @@ public:
         return tick;
     }
     /// The run ends: the held samples are placed (as TSampleClock::Finish), oldest first.
-    template <typename Take>
-    void Finish(Take&& take)
+    template <typename Take> void Finish(Take&& take)
     {
         const int settled = m_clock.Finish();
         takeSettled(m_clock.Settled().first(size_t(settled)), take);
@@ -339,12 +340,10 @@ public:
     [[nodiscard]] T* Newest() { return m_count > 0 ? &m_samples[size_t(m_count - 1)] : nullptr; }
 
 private:
-    template <typename Take>
-    void takeSettled(std::span<const TClockTick> settled, Take& take)
+    template <typename Take> void takeSettled(std::span<const TClockTick> settled, Take& take)
     {
         for (const TClockTick& tick : settled) {
-            if (m_count == 0)
-                return;
+            if (m_count == 0) return;
             const T sample = m_samples[0];
             for (int k = 1; k < m_count; ++k)
                 m_samples[size_t(k - 1)] = m_samples[size_t(k)];

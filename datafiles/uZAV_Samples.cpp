@@ -410,7 +410,8 @@ struct TSamplePass::Impl {
         clock.Clock().SetRate(s.LogRate);
         hasVelocity = plan.Rank[size_t(LoadInput::Velocity)] >= 0;
         hasHeading = plan.Rank[size_t(LoadInput::Heading)] >= 0;
-        hasPosition = plan.Rank[size_t(LoadInput::Latitude)] >= 0 && plan.Rank[size_t(LoadInput::Longitude)] >= 0;
+        hasPosition =
+            plan.Rank[size_t(LoadInput::Latitude)] >= 0 && plan.Rank[size_t(LoadInput::Longitude)] >= 0;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
             seedFromSlot();
@@ -499,7 +500,8 @@ struct TSamplePass::Impl {
     [[gnu::always_inline]] inline void derive(qint64 i);
     /// What sample \a i tells the clock of the vehicle.
     TClockEvidence evidence(qint64 i) const;
-    /// Puts sample \a i on the run's clock; the samples it places get their elapsed time and derived channels.
+    /// Puts sample \a i on the run's clock; the samples it places get their elapsed time and derived
+    /// channels.
     void place(qint64 i);
     /// The run's end: the samples the clock still holds are placed.
     void finish();
@@ -681,10 +683,8 @@ void TSamplePass::Impl::derive(qint64 i)
 TClockEvidence TSamplePass::Impl::evidence(qint64 i) const
 {
     TClockEvidence e;
-    if (hasVelocity)
-        e.SpeedKmh = toKmh(out.Velocity.Get(i));
-    if (hasHeading)
-        e.Heading = out.Heading.Get(i);
+    if (hasVelocity) e.SpeedKmh = toKmh(out.Velocity.Get(i));
+    if (hasHeading) e.Heading = out.Heading.Get(i);
     if (hasPosition) {
         e.Latitude = out.Latitude.Get(i);
         e.Longitude = out.Longitude.Get(i);
@@ -696,12 +696,12 @@ void TSamplePass::Impl::place(qint64 i)
 {
     // The clock sees the kept samples only. A held sample's place is provisional until the clock settles it;
     // what is derived from the step to a sample waits until then.
-    const TClockTick tick = clock.Next(sampleSeconds, evidence(i), i, [this](qint64 j, const TClockTick& settled) {
-        out.ElapsedTime.Set(j, settled.Elapsed);
-        derive(j);
-    });
-    if (tick.Kind == TClockStep::Pending)
-        out.ElapsedTime.Set(i, tick.Elapsed);
+    const TClockTick tick =
+        clock.Next(sampleSeconds, evidence(i), i, [this](qint64 j, const TClockTick& settled) {
+            out.ElapsedTime.Set(j, settled.Elapsed);
+            derive(j);
+        });
+    if (tick.Kind == TClockStep::Pending) out.ElapsedTime.Set(i, tick.Elapsed);
 }
 
 void TSamplePass::Impl::finish()
@@ -938,9 +938,15 @@ TTimeGaps TSamplePass::TimeGaps() const
     return {clock.Holes(), clock.HoleSeconds(), clock.Restarts()};
 }
 
-qint64 TSamplePass::SettledSamples() const { return m_index - d->clock.Held(); }
+qint64 TSamplePass::SettledSamples() const
+{
+    return m_index - d->clock.Held();
+}
 
-void TSamplePass::Finish() { d->finish(); }
+void TSamplePass::Finish()
+{
+    d->finish();
+}
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,
                            bool isLast)

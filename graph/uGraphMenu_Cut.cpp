@@ -51,7 +51,8 @@ void recomputeAccelerationAndDistance(TGlobalVariables& globals, const TRunView&
         // A hole in the logging takes as long as it lasted.
         const double dt = period * ElapsedPeriods(elapsed(j - 1), elapsed(j), period);
         // The loader's integration, in the speed's own length unit (feet for mph).
-        const double from = mph ? speed(j - 1) * FeetPerSecondPerMph : speed(j - 1) * kmhPer / KmhPerMetrePerSecond;
+        const double from =
+            mph ? speed(j - 1) * FeetPerSecondPerMph : speed(j - 1) * kmhPer / KmhPerMetrePerSecond;
         const double change = mph ? (speed(j) - speed(j - 1)) * FeetPerSecondPerMph
                                   : (speed(j) * kmhPer - speed(j - 1) * kmhPer) / KmhPerMetrePerSecond;
         const TSpeedStep step = IntegrateSpeed(from, change, dt);

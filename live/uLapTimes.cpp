@@ -139,9 +139,9 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
     evidence.SpeedKmh = sample.SpeedKnots * KmhPerKnot;
     evidence.Latitude = sample.Latitude;
     evidence.Longitude = sample.Longitude;
-    const TClockTick tick =
-        m_clock.Next(sample.Time, evidence, THeldSample{sample, {}},
-                     [&](const THeldSample& held, const TClockTick& placed) { timeHeld(held, placed, crossings, clock); });
+    const TClockTick tick = m_clock.Next(
+        sample.Time, evidence, THeldSample{sample, {}},
+        [&](const THeldSample& held, const TClockTick& placed) { timeHeld(held, placed, crossings, clock); });
     if (THeldSample* held = tick.Kind == TClockStep::Pending ? m_clock.Newest() : nullptr)
         held->Arrived = clock();
     return crossings;
@@ -158,7 +158,8 @@ TLapCrossings TLapTimes::FinishRun(const std::function<QDateTime()>& clock)
 void TLapTimes::timeHeld(const THeldSample& held, const TClockTick& tick, TLapCrossings& crossings,
                          const std::function<QDateTime()>& clock)
 {
-    // A held sample keeps the moment it came; one the clock places at once is stamped now, should it end a lap.
+    // A held sample keeps the moment it came; one the clock places at once is stamped now, should it end a
+    // lap.
     if (held.Arrived.isValid())
         timeSample(held.Sample, tick, crossings, [&held] { return held.Arrived; });
     else

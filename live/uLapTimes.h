@@ -71,8 +71,8 @@ public:
     /// A replay ended: no lap is timed and the next start/finish crossing opens lap 1 again; the columns stay.
     void RestartLaps();
 
-    /// One sample. \a now is the wall-clock moment that stamps a lap's end on this sample; \a sampleRate in Hz
-    /// (0: unknown).
+    /// One sample. \a now is the wall-clock moment that stamps a lap's end on this sample; \a sampleRate in
+    /// Hz (0: unknown).
     TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                          const QDateTime& now);
     /// The same, asking \a clock for the moment only when a lap ends or the run's clock holds the sample

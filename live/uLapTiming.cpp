@@ -284,8 +284,7 @@ void TLapTiming::stopReplay()
 {
     // The samples the run's clock still holds are timed, as at the file's end: a replay stopped early shows
     // the laps they ended too.
-    if (m_splitTimes)
-        notifyCrossings(m_splitTimes->FinishRun().Any());
+    if (m_splitTimes) notifyCrossings(m_splitTimes->FinishRun().Any());
     m_replayTimer.stop();
     m_scanTimer.stop();
     m_replayItem->setChecked(false);

@@ -249,8 +249,7 @@ TLapCrossings TSplitTimes::UpdateSplitTimes(const TPositionHistory& history, dou
     const TLapCrossings crossings = m_times.Update(sample, splitCount(), accumulative, sampleRate,
                                                    [] { return QDateTime::currentDateTime(); });
     storeGateSpeeds(crossings);
-    if (show)
-        RefreshGrid();
+    if (show) RefreshGrid();
     return crossings;
 }
 
@@ -258,12 +257,9 @@ void TSplitTimes::storeGateSpeeds(const TLapCrossings& crossings)
 {
     // The speed of the sample that crossed: a sample the run's clock held is timed with a later call.
     TSplitInfo& gates = m_globals.SplitInfo;
-    if (crossings.StartFinish)
-        gates.StartFinishSpeed = crossings.StartFinishSpeed;
-    if (crossings.Finish)
-        gates.FinishSpeed = crossings.FinishSpeed;
-    if (!crossings.Splits.empty())
-        gates.SplitSpeed = crossings.SplitSpeed;
+    if (crossings.StartFinish) gates.StartFinishSpeed = crossings.StartFinishSpeed;
+    if (crossings.Finish) gates.FinishSpeed = crossings.FinishSpeed;
+    if (!crossings.Splits.empty()) gates.SplitSpeed = crossings.SplitSpeed;
 }
 
 void TSplitTimes::ResetData()

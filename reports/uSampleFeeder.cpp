@@ -105,7 +105,9 @@ const TClockTick& TSampleFeeder::fileTick(const FileSource& source, int sample)
     if (sample < m_firstTick || sample < m_nextTick - TickCount || sample > m_nextTick)
         restartFileClock(sample); // not where the scan was: the clock starts again there
     followRate();
-    const auto keep = [this](int n, const TClockTick& tick) { m_ticks[static_cast<size_t>(n) % TickCount] = tick; };
+    const auto keep = [this](int n, const TClockTick& tick) {
+        m_ticks[static_cast<size_t>(n) % TickCount] = tick;
+    };
     // Far enough ahead that the clock holds none up to this sample.
     while (!m_fileEnded && m_nextTick <= sample + TSampleClock::MostHeld) {
         const TFetched& next = fetch(source, m_nextTick);
@@ -117,8 +119,7 @@ const TClockTick& TSampleFeeder::fileTick(const FileSource& source, int sample)
         const int n = m_nextTick++;
         const TClockTick tick =
             m_fileClock.Next(next.Values[SampleChannel::SecondsOfDay], evidence(next.Values), n, keep);
-        if (tick.Kind == TClockStep::Pending)
-            keep(n, tick);
+        if (tick.Kind == TClockStep::Pending) keep(n, tick);
     }
     // Beyond the file's end a sample has no time.
     while (m_nextTick <= sample) {
@@ -135,8 +136,7 @@ void TSampleFeeder::stampLive(quint8 entry, const TSampleValues& values)
     const TClockTick tick =
         m_liveClock.Next(values[SampleChannel::SecondsOfDay], evidence(values), entry,
                          [this](quint8 placed, const TClockTick& settled) { stamp(placed, settled); });
-    if (tick.Kind != TClockStep::Pending)
-        return;
+    if (tick.Kind != TClockStep::Pending) return;
     // Skipped until the clock settles it; nothing is stepped out of it meanwhile.
     TRepGenSampleWindow& window = m_model.Window();
     window.Clock[entry] = tick.Elapsed;

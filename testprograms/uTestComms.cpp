@@ -207,7 +207,8 @@ void TZAVO_Comms::deriveValues()
         speed /= KmhPerKnot;
     c.Speed = speed;
 
-    // The clock runs at the logger's rate: a lost packet lengthens one step, and the rate above halves for it.
+    // The clock runs at the logger's rate: a lost packet lengthens one step, and the rate above halves for
+    // it.
     if (m_packetTimed) {
         m_rate.Take(c.RawTime);
         m_clock.Clock().SetRate(m_rate.Rate(1.0 / m_clock.Clock().Period()));
@@ -241,8 +242,7 @@ void TZAVO_Comms::stepTo(const TClockTick& tick, double knots)
     if (tick.Skip())
         return;
     // Across a hole the vehicle drove on, as the loader integrates it: the step is the time the clock took.
-    if (tick.Kind != TClockStep::First)
-        addStep(c.PreviousSpeedKnots, knots, tick.Step);
+    if (tick.Kind != TClockStep::First) addStep(c.PreviousSpeedKnots, knots, tick.Step);
     c.PreviousSpeedKnots = knots;
 }
 

@@ -493,11 +493,11 @@ RunSeen seen(int slot)
 } // namespace
 
 // The simulator's coastdown file with corrupt times where a logger writes them: two and three in a row an
-// hour off in the middle, the first time behind the run, the last one ahead, the first and the last ahead, and
-// a logger restarted with its clock set back a minute. Loaded as the user loads it, each has the run time,
-// the distance and the graph's axis of the file with the right times; the load report names no gap (a
-// restart is none) and the restart where there is one. A reload from memory and a Cut give the same distance as
-// they give for the right file.
+// hour off in the middle, the first time behind the run, the last one ahead, the first and the last ahead,
+// and a logger restarted with its clock set back a minute. Loaded as the user loads it, each has the run
+// time, the distance and the graph's axis of the file with the right times; the load report names no gap (a
+// restart is none) and the restart where there is one. A reload from memory and a Cut give the same distance
+// as they give for the right file.
 TEST_F(FileClockProgram, CorruptTimesInACoastdownFileCostNoTimeAndNoDistance)
 {
     constexpr long long AnHour = 360000;
@@ -670,8 +670,8 @@ TEST_F(FileClockProgram, AHoleBeforeTheCoastdownsLastTwoSamplesKeepsItsMinuteAnd
     const int before = int(holed.Data.size()) - 3; // the sample before the hole
     const double from = ch.Velocity.GetValue(1, before), to = ch.Velocity.GetValue(1, before + 1);
     EXPECT_GT(from - to, 40.0) << from << " to " << to << " km/h";
-    EXPECT_NEAR(ch.Distance.GetValue(1, before + 1) - ch.Distance.GetValue(1, before), (from + to) / 2.0 / 3.6 * 60.05,
-                1e-3);
+    EXPECT_NEAR(ch.Distance.GetValue(1, before + 1) - ch.Distance.GetValue(1, before),
+                (from + to) / 2.0 / 3.6 * 60.05, 1e-3);
 
     click("Graph_Item");
     ASSERT_TRUE(subsystems.Graph->Exists());
@@ -689,9 +689,9 @@ TEST_F(FileClockProgram, AHoleBeforeTheCoastdownsLastTwoSamplesKeepsItsMinuteAnd
     }
 }
 
-// A lap log at 20 Hz with positions, round a circle of 120 m at 92.6 km/h, whose first sample is followed by a
-// drop-out of 2.35 s: the vehicle is 60 m on and has turned 29 degrees, which it cannot in a period. The run
-// keeps the 2.35 s as its one gap, the distance is the one driven, the lateral acceleration across the
+// A lap log at 20 Hz with positions, round a circle of 120 m at 92.6 km/h, whose first sample is followed by
+// a drop-out of 2.35 s: the vehicle is 60 m on and has turned 29 degrees, which it cannot in a period. The
+// run keeps the 2.35 s as its one gap, the distance is the one driven, the lateral acceleration across the
 // drop-out is the turn's 0.56 g (not 26 g over one period), and the report generator's Circuit Test times the
 // laps as driven.
 TEST_F(FileClockProgram, ADropOutAfterALapLogsFirstSampleKeepsItsTimeAndItsTurn)
@@ -724,4 +724,3 @@ TEST_F(FileClockProgram, ADropOutAfterALapLogsFirstSampleKeepsItsTimeAndItsTurn)
     for (const double lap : laps)
         EXPECT_NEAR(lap, ReportDrives::LapSeconds(Kmh, Radius), 0.02) << rowsText().toStdString();
 }
-

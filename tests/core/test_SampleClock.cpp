@@ -22,8 +22,8 @@ constexpr long long AnHour = 360000;
 constexpr long long NoTime = -1;               // a sample without a time of day
 
 /// What the clock must say of one sample: its time of day in hundredths, its kind and where it lies once
-/// settled, and whether the clock held it first. \a Real: when the sample was really logged, seconds after the
-/// run's first; the vehicle there is the sample's evidence (none when NaN).
+/// settled, and whether the clock held it first. \a Real: when the sample was really logged, seconds after
+/// the run's first; the vehicle there is the sample's evidence (none when NaN).
 struct Expected {
     long long At = 0;
     TClockStep Kind = TClockStep::InOrder;
@@ -82,8 +82,9 @@ struct CaseRun {
 struct Case {
     using Samples = std::function<std::vector<Expected>(const Rated&)>;
     /// A case of times alone.
-    Case(const char* name, Samples samples, int breaks = 0,
-         std::function<double(const Rated&)> breakSeconds = [](const Rated&) { return 0.0; }, int restarts = 0)
+    Case(
+        const char* name, Samples samples, int breaks = 0,
+        std::function<double(const Rated&)> breakSeconds = [](const Rated&) { return 0.0; }, int restarts = 0)
         : Name(name), Make([samples, breaks, breakSeconds, restarts](const Rated& r) {
               CaseRun run;
               run.Samples = samples(r);
@@ -176,9 +177,9 @@ CaseRun coastdownHoleBeforeTheEnd(const Rated& r, int tail)
     const bool clear = r.Positions || r.Rate > 3.0;
     for (int j = 0; j < tail; ++j) {
         const long long at = hole + r.P(j);
-        run.Samples.push_back(clear ? driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), false, at)
-                                    : driven(TenOClock + at, K::Corrupt, Rated::s(r.P(4)) + (j + 1) * r.Period(),
-                                             true, at));
+        run.Samples.push_back(
+            clear ? driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), false, at)
+                  : driven(TenOClock + at, K::Corrupt, Rated::s(r.P(4)) + (j + 1) * r.Period(), true, at));
     }
     if (clear) {
         run.Breaks = 1;
@@ -200,18 +201,18 @@ CaseRun coastdownTwoHoles(const Rated& r)
     const bool clear = r.Positions || r.Rate > 3.0;
     for (int j = 0; j < 2; ++j) {
         const long long at = first + r.P(j);
-        run.Samples.push_back(clear ? driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), false, at)
-                                    : driven(TenOClock + at, K::Corrupt, Rated::s(r.P(4)) + (j + 1) * r.Period(),
-                                             true, at));
+        run.Samples.push_back(
+            clear ? driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), false, at)
+                  : driven(TenOClock + at, K::Corrupt, Rated::s(r.P(4)) + (j + 1) * r.Period(), true, at));
     }
     for (int j = 0; j < 5; ++j) {
         const long long at = second + r.P(j);
-        run.Samples.push_back(driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), !clear && j < 3, at));
+        run.Samples.push_back(
+            driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), !clear && j < 3, at));
     }
     run.Breaks = run.Holes = clear ? 2 : 1;
-    run.BreakSeconds = run.HoleSeconds =
-        clear ? Rated::s(first - r.P(4)) + Rated::s(second - first - r.P(1))
-              : Rated::s(second - r.P(4)) - 2 * r.Period();
+    run.BreakSeconds = run.HoleSeconds = clear ? Rated::s(first - r.P(4)) + Rated::s(second - first - r.P(1))
+                                               : Rated::s(second - r.P(4)) - 2 * r.Period();
     return run;
 }
 
@@ -228,9 +229,9 @@ CaseRun dropOutAfterTheFirstSample(const Rated& r)
     const bool clear = r.Positions || r.Rate > 3.0;
     for (int j = 0; j < 6; ++j) {
         const long long at = r.P(k + j);
-        run.Samples.push_back(clear ? driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), false, at)
-                                    : driven(TenOClock + at, K::InOrder, r.Period() + Rated::s(at - r.P(k)), j < 3,
-                                             at));
+        run.Samples.push_back(
+            clear ? driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), false, at)
+                  : driven(TenOClock + at, K::InOrder, r.Period() + Rated::s(at - r.P(k)), j < 3, at));
     }
     if (clear) {
         run.Breaks = 1;
@@ -291,7 +292,10 @@ CaseRun alignedCorruptTimes(const Rated& r, long long by)
         if (r.Positions)
             run.Samples.push_back(driven(TenOClock + at, K::InOrder, Rated::s(at), false, at));
         else
-            run.Samples.push_back(driven(TenOClock + at, j > 8 ? K::InOrder : by > 0 ? K::Restart : K::Hole,
+            run.Samples.push_back(driven(TenOClock + at,
+                                         j > 8    ? K::InOrder
+                                         : by > 0 ? K::Restart
+                                                  : K::Hole,
                                          back + Rated::s(at - r.P(8)), j < 11, at));
     }
     if (!r.Positions) {
@@ -332,7 +336,8 @@ CaseRun restartBeforeTheEnd(const Rated& r, int tail)
     const long long real = r.P(4) + 500 + r.P(1);
     const bool clear = r.Positions || r.Rate > 3.0;
     for (int j = 0; j < tail; ++j) {
-        const double elapsed = Rated::s(r.P(4)) + (clear ? r.Period() + Rated::s(r.P(j)) : (j + 1) * r.Period());
+        const double elapsed =
+            Rated::s(r.P(4)) + (clear ? r.Period() + Rated::s(r.P(j)) : (j + 1) * r.Period());
         run.Samples.push_back(driven(TenOClock + r.P(5) - 6000 + r.P(j),
                                      clear ? (j == 0 ? K::Restart : K::InOrder) : K::Corrupt, elapsed, !clear,
                                      real + r.P(j)));
@@ -518,7 +523,8 @@ const std::vector<Case>& cases()
              return samples;
          },
          1, [](const Rated& r) { return Rated::s(AnHour - r.P(1) - r.P(2)); }},
-        {"a real hole of a minute before the last sample", [](const Rated& r) { return coastdownHoleBeforeTheEnd(r, 1); }},
+        {"a real hole of a minute before the last sample",
+         [](const Rated& r) { return coastdownHoleBeforeTheEnd(r, 1); }},
         {"a real hole of a minute before the last two samples",
          [](const Rated& r) { return coastdownHoleBeforeTheEnd(r, 2); }},
         {"a real hole of a minute before the last three samples",
@@ -527,7 +533,8 @@ const std::vector<Case>& cases()
         {"a drop-out right after the first sample", dropOutAfterTheFirstSample},
         {"a corrupt time right after a hole", [](const Rated& r) { return corruptAfterAHole(r, false); }},
         {"the same time again right after a hole", [](const Rated& r) { return corruptAfterAHole(r, true); }},
-        {"four corrupt times an hour ahead that line up", [](const Rated& r) { return alignedCorruptTimes(r, AnHour); }},
+        {"four corrupt times an hour ahead that line up",
+         [](const Rated& r) { return alignedCorruptTimes(r, AnHour); }},
         {"four corrupt times an hour behind that line up",
          [](const Rated& r) { return alignedCorruptTimes(r, -AnHour); }},
         {"five corrupt times in a row that make no line", fiveCorruptTimes},

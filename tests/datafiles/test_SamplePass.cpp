@@ -356,7 +356,8 @@ TEST(SamplePass, AJumpIsJudgedByWhatTheVehicleDid)
         QStringList lines;
         for (int k : {0, 47, 48, 49, 50, 51}) {
             const double a = perSecond * k / 20.0;
-            lines << line(Ten + 5 * k, Radius * std::sin(a), Radius * (1.0 - std::cos(a)), Kmh, a * 180.0 / std::numbers::pi);
+            lines << line(Ten + 5 * k, Radius * std::sin(a), Radius * (1.0 - std::cos(a)), Kmh,
+                          a * 180.0 / std::numbers::pi);
         }
         PassRun run(vars, 6, 20, lines.size());
         run.feed(lines);

@@ -47,7 +47,10 @@ protected:
         return north(time, minutesNorth + (crossing ? LapTimesStep / 2 : -5 * LapTimesStep), fillUpTo);
     }
     // One sample at \a time half a step short of the gate at \a minutesNorth: next to it, not crossing it.
-    TLapCrossings nextTo(double time, double minutesNorth) { return north(time, minutesNorth - LapTimesStep / 2); }
+    TLapCrossings nextTo(double time, double minutesNorth)
+    {
+        return north(time, minutesNorth - LapTimesStep / 2);
+    }
     // One sample at \a time \a minutesNorth of the origin, a step on from the samples filled in before it.
     TLapCrossings north(double time, double minutesNorth, double fillUpTo = 3600.0)
     {
@@ -386,10 +389,10 @@ TEST_F(LapTimesTest, ACrossingByAHeldSampleTakesItsSpeedAndTheMomentItCame)
     };
     // Standing just short of the line up to 110 s.
     for (long long h = 10005; h <= 11000; h += 5)
-        (void)times.Update(sample(double(h) / 100.0, 0.01 - LapTimesStep / 2, 0.0), splits, accumulative, rate,
-                           noon);
-    TLapCrossings crossings =
-        times.Update(sample(3710.05, 0.01 + LapTimesStep / 2, 3.0), splits, accumulative, rate, noon.addSecs(1));
+        (void)times.Update(sample(double(h) / 100.0, 0.01 - LapTimesStep / 2, 0.0), splits, accumulative,
+                           rate, noon);
+    TLapCrossings crossings = times.Update(sample(3710.05, 0.01 + LapTimesStep / 2, 3.0), splits,
+                                           accumulative, rate, noon.addSecs(1));
     EXPECT_FALSE(crossings.StartFinish) << "the crossing sample's time is not settled yet";
     EXPECT_EQ(times.LapCount(), 1);
     crossings = times.Update(sample(110.10, 0.01 + LapTimesStep * 1.5, 6.0), splits, accumulative, rate,

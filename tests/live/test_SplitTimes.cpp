@@ -214,7 +214,8 @@ TEST_F(SplitTimesWindow, ACrossingByAHeldSampleKeepsThatSamplesSpeed)
 
     TComms comms;
     const TLiveSources sources{&comms, &globals, {}, {}};
-    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852, 0.05); // not the next one's 14.8
+    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852,
+                0.05); // not the next one's 14.8
 }
 
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)

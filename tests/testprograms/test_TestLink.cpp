@@ -173,14 +173,16 @@ TEST(TestLink, DistanceTakesTheTimeThatPassedOnTheStreamsClock)
         double Seconds;
     } cases[] = {
         {"steady_20Hz", stepped(Ten, 41, 5), 2.0},
-        {"two_lost_then_five_lost_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 65, 11, 5, {Ten + 145})), 1.45},
+        {"two_lost_then_five_lost_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 65, 11, 5, {Ten + 145})),
+         1.45},
         {"two_lost_100Hz", joined(stepped(Ten, 51, 1), stepped(Ten + 53, 50, 1)), 1.02},
         {"pause_of_0.7s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 120, 11, 5)), 1.7},
         {"one_lost_1Hz", joined(stepped(Ten, 6, 100), stepped(Ten + 700, 4, 100)), 10.0},
         {"hole_of_5s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 550, 11, 5)), 6.0},
         {"link_lost_for_1.5s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 200, 11, 5)), 2.5},
         {"restart_60s_back_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten - 6000, 11, 5)), 1.05},
-        {"one_time_an_hour_ahead_20Hz", stepped(Ten, 11, 5, joined({Ten + 360055}, stepped(Ten + 60, 9, 5))), 1.0},
+        {"one_time_an_hour_ahead_20Hz", stepped(Ten, 11, 5, joined({Ten + 360055}, stepped(Ten + 60, 9, 5))),
+         1.0},
         {"a_time_repeated_20Hz", stepped(Ten, 11, 5, stepped(Ten + 50, 11, 5)), 1.0},
         {"across_midnight_20Hz", joined(stepped(Day - 50, 10, 5), stepped(0, 11, 5)), 1.0},
     };
@@ -214,7 +216,8 @@ TEST(TestLink, TheClockKeepsTheLoggersRateAcrossALostPacket)
     sim.Current.Velocity = std::uint16_t(Knots * 100);
     const auto send = [&](std::int64_t time, double metresNorth) {
         sim.Current.Time = std::uint32_t(time);
-        sim.Current.Latitude = std::uint32_t(std::int32_t(std::llround((3000.0 + metresNorth / 1853.3404) * 1e5)));
+        sim.Current.Latitude =
+            std::uint32_t(std::int32_t(std::llround((3000.0 + metresNorth / 1853.3404) * 1e5)));
         sim.Current.Longitude = std::uint32_t(std::int32_t(600 * 100000));
         l.link.ReceiveData(sim.mainPacket());
     };
@@ -222,7 +225,7 @@ TEST(TestLink, TheClockKeepsTheLoggersRateAcrossALostPacket)
     for (int k = 0; k <= 10; ++k)
         send(Ten + 5 * k, north = metresPerSecond * 0.05 * k);
     send(Ten + 60, north += metresPerSecond * 0.10); // one packet lost
-    EXPECT_EQ(l.comms.SampleRate, 10.0);              // the rate of this step, as the programs show it
+    EXPECT_EQ(l.comms.SampleRate, 10.0);             // the rate of this step, as the programs show it
     north += 100.0;
     for (int k = 0; k <= 10; ++k)
         send(Ten - 6000 + 5 * k, north + metresPerSecond * 0.05 * k);
