@@ -68,6 +68,8 @@ double between(double from, double to)
     return d < 0 ? d + 86400 : d;
 }
 
+bool writeZav(const QString& path, const QList<SimulatedCircuit::TSample>& drive, int rate);
+
 class LapTimingProgram : public AssembledProgram
 {
 protected:
@@ -145,13 +147,22 @@ protected:
         ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
     }
 
-    /// Loads \a laps (20 Hz) as the main run and opens Real Time Plot on it with \a splits splits; the file
-    /// lies in \a folder.
-    void openReplayOf(const QList<SimulatedCircuit::TSample>& laps, int splits, const QTemporaryDir& folder);
+    /// Starts the program with \a drive loaded as a file logged at \a rate Hz and "Real Time Plot" open.
+    void openRealTimePlotOn(const QList<SimulatedCircuit::TSample>& drive, int rate)
+    {
+        start();
+        const QString path = files.filePath(QStringLiteral("replayed.zav"));
+        ASSERT_TRUE(writeZav(path, drive, rate));
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), drive.size());
+        main->Item(QStringLiteral("RealTimePlot"))->trigger();
+        ASSERT_NE(lapTiming(), nullptr);
+    }
     /// Sets \a gate across the track where the loaded file's vehicle was at \a sample, from where it was ten
     /// samples before: the step onto that sample is its crossing.
     static void setGateAt(TSplitRecord& gate, int sample);
 
+    QTemporaryDir files;
     SimulatedLogger sim;
     SimulatedCircuit::TOptions options = circuit();
     QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
@@ -706,19 +717,6 @@ QList<SimulatedCircuit::TSample> wholeSampleLaps(int lapSamples, int laps, int s
     return drive;
 }
 
-void LapTimingProgram::openReplayOf(const QList<SimulatedCircuit::TSample>& laps, int splits,
-                                    const QTemporaryDir& folder)
-{
-    start();
-    const QString path = folder.filePath(QStringLiteral("laps.zav"));
-    ASSERT_TRUE(writeZav(path, laps, 20));
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), laps.size());
-    main->Item(QStringLiteral("RealTimePlot"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
-}
-
 void LapTimingProgram::setGateAt(TSplitRecord& gate, int sample)
 {
     const TStandardChannel& ch = GlobalVariables->StandardChannel;
@@ -728,6 +726,48 @@ void LapTimingProgram::setGateAt(TSplitRecord& gate, int sample)
     gate.Longitude2 = ch.Longitude.GetValue(0, sample - 10);
 }
 } // namespace
+
+// A replay stopped while the run's clock holds a sample: the vehicle stood just short of the split line, and
+// the sample that rolls it across carries a time an hour ahead, which nothing tells from a hole yet. Stopped
+// there, the replay times it as the file's end would: the split it crossed is in the grid.
+TEST_F(LapTimingProgram, AReplayStoppedTimesTheSampleTheClockHolds)
+{
+    constexpr double MetresPerMinute = 1853.3404, Latitude0 = 3120.0, Longitude0 = 61.0;
+    constexpr int Crossing = 69; // the last sample of the fourteenth tick of five
+    QList<SimulatedCircuit::TSample> drive;
+    const auto add = [&drive](int k, double metres, double knots) {
+        SimulatedCircuit::TSample s;
+        s.Time = std::uint32_t(3600000 + 5 * k + (k == Crossing ? 360000 : 0));
+        s.Latitude = Latitude0 + metres / MetresPerMinute;
+        s.Longitude = Longitude0;
+        s.SpeedKnots = knots;
+        drive << s;
+    };
+    // North at 10 m/s across the start/finish line at 5.25 m; standing at 29.5 m; across the split at 30 m.
+    for (int k = 0; k < Crossing; ++k)
+        add(k, std::min(0.5 * k, 29.5), 0.5 * k < 29.5 ? 10.0 * 3.6 / 1.852 : 0.0);
+    for (int k = Crossing; k < Crossing + 10; ++k)
+        add(k, 30.5 + 0.1 * (k - Crossing), 2.0);
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(drive, 20));
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QStringLiteral("1")));
+    const auto across = [&](TSplitRecord& gate, double metres) {
+        gate.Latitude1 = Latitude0 + metres / MetresPerMinute;
+        gate.Longitude1 = gate.Longitude2 = Longitude0;
+        gate.Latitude2 = Latitude0 + (metres - 5.0) / MetresPerMinute;
+    };
+    across(GlobalVariables->SplitInfo.StartFinish, 5.25);
+    across(GlobalVariables->SplitInfo.Splits[1], 30.0);
+    main->RefreshSplits();
+
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
+    menuItem("ReplayFile")->trigger();
+    ASSERT_TRUE(waitFor([&] { return lapTiming()->ReplayIndex() >= Crossing + 1; }));
+    menuItem("ReplayFile")->trigger(); // "Stop Replay", before the next tick
+    ASSERT_EQ(lapTiming()->ReplayIndex(), Crossing + 1) << "the replay ran on past the held sample";
+    EXPECT_FALSE(lapTiming()->Replaying());
+    // Lap 1 from the sample at 5.5 m; the split a period after the last sample standing.
+    EXPECT_EQ(cell(2, 1), LapTimeText(0.05 * (Crossing - 11)));
+}
 
 // Gates set at the file's own samples (the vehicle's position there, and ten samples earlier): replayed, the
 // step onto each gate's point is the crossing, for the start/finish gate and every split alike, so each lap
@@ -739,9 +779,8 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
     const QList<int> gateAt = {20, 38, 45, 75, 99, 124, 147, 166, 188};
     const int splits = int(gateAt.size()) - 1;
     const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
-    QTemporaryDir folder;
-    openReplayOf(laps, splits, folder);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(laps, 20));
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
 
     TSplitInfo& gates = GlobalVariables->SplitInfo;
     setGateAt(gates.StartFinish, Standing + gateAt[0]);
@@ -773,14 +812,14 @@ TEST_F(LapTimingProgram, AReplaysTimesAreShownInTheLanguagesFormAndSavedWithTheP
 {
     constexpr int LapSamples = 200, Laps = 3, Standing = 30;
     const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
-    QTemporaryDir folder;
-    openReplayOf(laps, 1, folder);
-    ASSERT_FALSE(HasFatalFailure());
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(laps, 20));
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QStringLiteral("1")));
     setGateAt(GlobalVariables->SplitInfo.StartFinish, Standing + 20);
     setGateAt(GlobalVariables->SplitInfo.Splits[1], Standing + 38); // 18 samples: 0.90 s
     main->RefreshSplits();
     lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
 
+    QTemporaryDir folder;
     for (int language : {Translations::French, Translations::German, Translations::Italian}) {
         SCOPED_TRACE(Translations::languageCode(language).toStdString());
         ASSERT_TRUE(Translations::load(language));
