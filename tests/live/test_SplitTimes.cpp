@@ -216,7 +216,7 @@ TEST_F(SplitTimesWindow, ACrossingByAHeldSampleKeepsThatSamplesSpeed)
 
     TComms comms;
     const TLiveSources sources{&comms, &globals, {}, {}};
-    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852,
+    EXPECT_NEAR(NumericalReading(sources, 70)->Value, 3 * 1.852,
                 0.05); // not the next one's 14.8
 }
 
