@@ -234,6 +234,30 @@ TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
     EXPECT_NE(keys.last().first, int(Qt::Key_F4)) << "Ctrl+F4 is not the track's";
 }
 
+// Live, as in a replay, the grid shows a lap's time with the language's separator; the times kept for saving
+// and copying keep the point.
+TEST_F(SplitTimesWindow, ALiveLapsTimeIsShownInTheLanguagesFormAndKeptWithThePoint)
+{
+    const struct {
+        int Language;
+        const char* Shown;
+    } cases[] = {{Translations::French, "01:05,25"},
+                 {Translations::German, "01:05,25"},
+                 {Translations::Italian, "01:05,25"},
+                 {Translations::English, "01:05.25"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Translations::load(c.Language));
+        history = TPositionHistory();
+        last = 0;
+        auto window = make();
+        crossStart(*window, 100.0);
+        crossStart(*window, 165.25);
+        EXPECT_EQ(window->CellText(1, 1).toStdString(), c.Shown) << c.Language;
+        EXPECT_EQ(window->Times().SavedCellText(1, 1, 2).toStdString(), "01:05.25") << c.Language;
+    }
+    (void)Translations::load(Translations::English);
+}
+
 // A logger restarted with its clock set back in the middle of lap 1: the lap's time cell says it was cut, whole,
 // and in the language of now.
 TEST_F(SplitTimesWindow, ALapCutByARestartSaysSoWholeInTheLanguageOfNow)
