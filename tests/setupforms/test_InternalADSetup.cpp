@@ -132,7 +132,7 @@ TEST_F(InternalADSetupTest, ApplyWritesTheRecordBetweenPolls)
 // not fifteen hundred, and the decimal comma is taken as well.
 TEST_F(InternalADSetupTest, AGermanScaleWithThePointIsOneAndAHalf)
 {
-    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    const TestSupport::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
     ASSERT_TRUE(open());
     EXPECT_EQ(edit("Scale_Edit")->text(), QStringLiteral("2,5"));
     edit("Scale_Edit")->setText(QStringLiteral("1.500"));
