@@ -1,6 +1,5 @@
 #include "RegionalSettings.h"
 
-#include <QRegularExpression>
 
 #include <algorithm>
 #include <cmath>
@@ -70,24 +69,49 @@ QString ShownGeneral(double value, int digits)
 
 QString ShownKeptNumber(const QString& kept)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?(\\d+)(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch match = plain.match(kept);
-    if (!match.hasMatch())
+    // Read by hand, not by a regular expression: live windows pass every cell of a grid through here on
+    // every sample.
+    const auto digitsAt = [&kept](qsizetype from) {
+        qsizetype to = from;
+        while (to < kept.size() && kept[to] >= u'0' && kept[to] <= u'9')
+            ++to;
+        return to - from;
+    };
+    const qsizetype sign = kept.startsWith(u'-') ? 1 : 0;
+    const qsizetype whole = digitsAt(sign);
+    qsizetype decimals = 0;
+    qsizetype end = sign + whole;
+    if (end < kept.size() && kept[end] == u'.') {
+        decimals = digitsAt(end + 1);
+        end += 1 + decimals;
+    }
+    if (whole == 0 || end != kept.size())
         return kept;
     bool ok = false;
     const double value = QLocale::c().toDouble(kept, &ok);
     if (!ok)
         return kept;
-    return ShownNumber(value, int(match.capturedLength(2)), 'f', int(match.capturedLength(1)));
+    return ShownNumber(value, int(decimals), 'f', int(whole));
 }
 
 QString ShownKeptTime(const QString& kept)
 {
-    static const QRegularExpression time(QStringLiteral("^(-?\\d+:)(\\d{2}\\.\\d+)$"));
-    const QRegularExpressionMatch match = time.match(kept);
-    if (!match.hasMatch())
+    // Read by hand too: the lap timing grid passes every cell through here on every sample.
+    const auto allDigits = [&kept](qsizetype from, qsizetype to) {
+        if (from >= to)
+            return false;
+        for (qsizetype n = from; n < to; ++n)
+            if (kept[n] < u'0' || kept[n] > u'9')
+                return false;
+        return true;
+    };
+    const qsizetype colon = kept.indexOf(u':');
+    const qsizetype sign = kept.startsWith(u'-') ? 1 : 0;
+    // "mm:" then two digits of seconds, the point and at least one decimal
+    if (colon < 0 || !allDigits(sign, colon) || kept.size() < colon + 5 || kept[colon + 3] != u'.' ||
+        !allDigits(colon + 1, colon + 3) || !allDigits(colon + 4, kept.size()))
         return kept;
-    return match.captured(1) + ShownKeptNumber(match.captured(2));
+    return kept.left(colon + 1) + ShownKeptNumber(kept.mid(colon + 1));
 }
 
 std::optional<double> ReadNumber(const QString& text)

@@ -113,7 +113,8 @@ TEST(RegionalSettings, FixedAndKeptNumbersKeepTheirDigits)
                   QStringLiteral("-1:05") + separator + "25");
         for (const char* other : {"Cut", "N/A", "12:30", "1:2.5", "01:23.45.6", "23.45", ""})
             EXPECT_EQ(RegionalSettings::ShownKeptTime(QLatin1String(other)), QLatin1String(other));
-        for (const char* other : {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0"})
+        for (const char* other :
+             {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0", "-", ".5", "-.5", "+5", "1e5", "5 "})
             EXPECT_EQ(RegionalSettings::ShownKeptNumber(QLatin1String(other)), QLatin1String(other));
         for (const char* text : {"", "-", ".", ",", "1.2.3", "abc", "nan", "inf", "-inf"})
             EXPECT_FALSE(RegionalSettings::ReadNumber(QLatin1String(text))) << text;
