@@ -551,9 +551,10 @@ TEST_P(MemoryToolAborted, TellsTheAbortAloneAndTheSetUpCanBeClosed)
 INSTANTIATE_TEST_SUITE_P(EveryTool, MemoryToolAborted, ::testing::ValuesIn(MemoryToolAborts),
                          [](const ::testing::TestParamInfo<MemoryToolAbort>& info) { return info.param.Name; });
 
-// The user aborts the set-up read: the logger stays silent, and the source's detail says so as the title
-// does. He power-cycles the logger as he is told: once its data flows again neither says there is none.
-TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain)
+// The user aborts the set-up read: he is told that none of the logger's settings changed, and the logger is
+// given back as at the end of any set-up, without a power cycle: its data flows again, and the source's detail
+// and the title follow it.
+TEST_F(SetupLinkFailures, AfterAnAbortedReadTheLoggerStreamsAgainAndTheTitleFollows)
 {
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     const QString caption = main->windowTitle();
@@ -574,11 +575,9 @@ TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain
     intercept = {};
     ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
     EXPECT_EQ(LoggerSetupForm(), nullptr);
-    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
-    EXPECT_FALSE(sim.serialOutputOn());
-    EXPECT_TRUE(waitFor([this] { return state() == QStringLiteral("No serial data"); }))
-        << state().toStdString();
-    sim.setSerialOutputOn(true); // power-cycled: it streams again
+    EXPECT_EQ(boxes(), QStringLiteral("The reading of the settings was aborted: none of the logger's settings was "
+                                      "changed."));
+    EXPECT_TRUE(sim.serialOutputOn());
     ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK"); }))
         << state().toStdString();
     EXPECT_TRUE(waitFor([&] { return main->windowTitle() == caption; })) << main->windowTitle().toStdString();
