@@ -328,6 +328,22 @@ void TCommandLayer::SendFrame(const QByteArray& frame, bool logged)
     writeFrame(frame, log);
 }
 
+struct TCommandLayer::AnswerWait {
+    AnswerWait(TCommandLayer& layer, SerialPort& port) : Layer(layer), Port(port) { Waited.start(); }
+    /// Marks the logger slow, once, when the wait has lasted as long as a prompt logger never takes.
+    void LookForSlowness()
+    {
+        if (!Slow && Waited.elapsed() >= SlowAnswerMs) {
+            Slow = true;
+            Layer.noteWait(SlowAnswerMs, false);
+        }
+    }
+    TCommandLayer& Layer;
+    SerialPort& Port;
+    QElapsedTimer Waited;
+    bool Slow = false;
+};
+
 QByteArray TCommandLayer::ReadReply(int count)
 {
     if (count <= 0)
@@ -337,26 +353,20 @@ QByteArray TCommandLayer::ReadReply(int count)
     // After each round of events the port is asked for what it holds, so that a reply is taken as soon as it is
     // there; not before the first round, as right after a frame went out its answer cannot be there yet.
     struct {
-        TCommandLayer& layer;
-        SerialPort& port;
+        AnswerWait answer;
         int count;
-        QElapsedTimer waited;
         bool looked = false;
-        bool slow = false;
-    } wait{*this, port, count};
-    wait.waited.start();
+    } wait{{*this, port}, count};
     // One reference held: the condition is kept without an allocation of its own.
     const auto arrived = [&wait] {
-        if (!wait.port.isOpen() || wait.port.bytesAvailable() >= wait.count)
+        SerialPort& port = wait.answer.Port;
+        if (!port.isOpen() || port.bytesAvailable() >= wait.count)
             return true;
         if (std::exchange(wait.looked, true))
-            (void)wait.port.fetchPending();
-        if (wait.port.bytesAvailable() >= wait.count)
+            (void)port.fetchPending();
+        if (port.bytesAvailable() >= wait.count)
             return true;
-        if (!wait.slow && wait.waited.elapsed() >= SlowAnswerMs) {
-            wait.slow = true;
-            wait.layer.noteWait(SlowAnswerMs, false);
-        }
+        wait.answer.LookForSlowness();
         return false;
     };
     m_waiting = true;
@@ -364,7 +374,7 @@ QByteArray TCommandLayer::ReadReply(int count)
     m_waiting = false;
     noteAbort();
     const bool answered = result == Waiting::WaitResult::Done && port.bytesAvailable() >= count;
-    noteWait(wait.waited.elapsed(), answered);
+    noteWait(wait.answer.Waited.elapsed(), answered);
     if (!answered) {
         m_comms.ReplyTimedOut = true;
         return {};
@@ -377,18 +387,14 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
     m_comms.ReplyTimedOut = false;
     SerialPort& port = m_port.Comm1();
     struct {
-        TCommandLayer& layer;
-        SerialPort& port;
-        QElapsedTimer waited;
+        AnswerWait answer;
         QElapsedTimer quiet; ///< since the last byte came
         qint64 held = 0;
-        bool slow = false;
-    } wait{*this, port};
-    wait.waited.start();
+    } wait{{*this, port}};
     const auto whole = [&wait] {
-        if (!wait.port.isOpen())
+        if (!wait.answer.Port.isOpen())
             return true;
-        const qint64 held = wait.port.fetchPending();
+        const qint64 held = wait.answer.Port.fetchPending();
         if (held != wait.held) {
             wait.held = held;
             wait.quiet.start();
@@ -396,10 +402,7 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
         }
         if (held > 0)
             return wait.quiet.elapsed() >= AnswerQuietMs;
-        if (!wait.slow && wait.waited.elapsed() >= SlowAnswerMs) {
-            wait.slow = true;
-            wait.layer.noteWait(SlowAnswerMs, false);
-        }
+        wait.answer.LookForSlowness();
         return false;
     };
     m_waiting = true;
@@ -408,7 +411,8 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
     noteAbort();
     const QByteArray answer = port.readAll();
     // The quiet moment is the answer's own end, not the logger's slowness.
-    noteWait(answer.isEmpty() ? wait.waited.elapsed() : wait.waited.elapsed() - AnswerQuietMs, !answer.isEmpty());
+    const qint64 waited = wait.answer.Waited.elapsed();
+    noteWait(answer.isEmpty() ? waited : waited - AnswerQuietMs, !answer.isEmpty());
     m_comms.ReplyTimedOut = answer.isEmpty();
     return answer;
 }

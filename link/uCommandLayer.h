@@ -197,6 +197,8 @@ private:
     /// Marks the logger as slow on the progress strip once a wait has lasted waitedMs, or clears the mark when
     /// an answer came within the time a prompt logger takes.
     void noteWait(qint64 waitedMs, bool answered);
+    /// What a wait for an answer keeps between its rounds (uCommandLayer.cpp).
+    struct AnswerWait;
     QByteArray awaitReply(int& budget, int replyLength, bool& timedOut);
     [[nodiscard]] TLinkStatus refused() const;
     /// The message of an acknowledgement that decided a write, if the user is told of it.
