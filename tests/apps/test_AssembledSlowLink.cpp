@@ -282,6 +282,11 @@ const SlowProfile SlowProfiles[] = {
     {"entry", -1, nullptr, false},
 };
 
+void PrintTo(const SlowProfile& c, std::ostream* out)
+{
+    *out << c.Profile;
+}
+
 class SlowSetUpOf : public SlowLink, public ::testing::WithParamInterface<SlowProfile>
 {
 };
@@ -378,6 +383,11 @@ const SlowAbort SlowAborts[] = {
      WriteAborted},
     {"LateInTheWrite", "entry", [](const QByteArray& f) { return isStreamSwitch(f, true); }, true, AllWritten},
 };
+
+void PrintTo(const SlowAbort& c, std::ostream* out)
+{
+    *out << c.Name;
+}
 
 class AbortOnASlowLink : public SlowLink, public ::testing::WithParamInterface<SlowAbort>
 {
