@@ -388,9 +388,9 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
     SerialPort& port = m_port.Comm1();
     struct {
         AnswerWait answer;
-        QElapsedTimer quiet; ///< since the last byte came
+        QElapsedTimer quiet{}; ///< since the last byte came
         qint64 held = 0;
-    } wait{{*this, port}};
+    } wait{{*this, port}, {}};
     const auto whole = [&wait] {
         if (!wait.answer.Port.isOpen())
             return true;

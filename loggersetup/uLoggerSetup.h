@@ -3,7 +3,9 @@
 // identifies the unit from its serial number, unlocks its settings memory, checks its firmware, reads every
 // setting into the model and finds the modules on its bus; a set-up run then hands over to the set-up form,
 // a summary run to the summary window, a CAN-names run to the live windows. FinishSession puts the logger
-// back as it was found: GPS output on, card file reopened, live stream running.
+// back as it was found: GPS output on, card file reopened, live stream running; an Abort of a read or a write
+// ends the transfer and then does the same (GiveBackAfterAbort). The progress bar moves part by part through
+// the read (the module channels are most of it) and the write.
 //
 // Plain logic over the link's command layer: what the program around it must do (captions, locking the
 // other windows, message boxes, the set-up form) goes through TLoggerSetupHooks. Each step writes its label

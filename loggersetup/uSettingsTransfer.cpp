@@ -88,8 +88,11 @@ void TSettingsTransfer::transcriptLine(const QString& text)
 
 void TSettingsTransfer::label(const char* key)
 {
+    // The strip names the step under way, so that a slow logger is seen working through them.
+    const QString text = Translations::tr(key);
+    Progress().SetCaption(text);
     transcriptLine(QString());
-    transcriptLine(Translations::tr(key));
+    transcriptLine(text);
 }
 
 void TSettingsTransfer::report(TLinkStatus& status, const char* key) const

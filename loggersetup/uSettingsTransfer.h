@@ -181,6 +181,7 @@ private:
     /// A CAN change: the inertial unit re-initialises at once (then taken() runs), others at the end.
     TLinkStatus reinitNowOrLater(const std::function<void()>& taken);
     TLinkStatus writeByte(std::uint32_t address, std::uint8_t value, const char* failKey);
+    /// Names a step: on the progress strip and in the transcript.
     void label(const char* key);
     void transcriptLine(const QString& text);
     /// Adds the message unless the user aborted (then the failure speaks for itself).

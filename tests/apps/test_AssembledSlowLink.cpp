@@ -178,8 +178,8 @@ protected:
         AssembledProgram::TearDown();
     }
     /// Loads the profile, with nothing in its logging memory (so that a new log mask needs no clear), and starts
-    /// the program on it streaming; the logger answers late from then on (\a alsoLate: that frame too).
-    bool startOnSlowLogger(const char* profile, bool (*alsoLate)(const QByteArray&) = nullptr)
+    /// the program on it streaming; the logger answers late from then on unless \a lateNow is false.
+    bool startOnSlowLogger(const char* profile, bool lateNow = true)
     {
         if (!settings.load(QLatin1String(profile)))
             return false;
@@ -188,11 +188,17 @@ protected:
         sim.startStream(StreamHz);
         if (!startOnStreamingLogger(sim.devicePath()))
             return false;
+        if (lateNow)
+            answerLate();
+        return true;
+    }
+    /// The logger answers late from now on (\a alsoLate: that frame too, a loop's or not).
+    void answerLate(bool (*alsoLate)(const QByteArray&) = nullptr)
+    {
         sim.setReplyDelay(ReplyDelayMs);
         sim.setDelayedFrames([alsoLate](const QByteArray& frame) {
             return answeredLate(frame) || (alsoLate != nullptr && alsoLate(frame));
         });
-        return true;
     }
     QString boxes() const
     {
@@ -305,10 +311,12 @@ TEST_P(SlowSetUpOf, OpensTakesAChangeAndShowsItWhenReadAgain)
     ASSERT_NE(form, nullptr) << boxes().toStdString();
     const StripSeen read = strip.Of(100);
     EXPECT_TRUE(boxes().isEmpty()) << boxes().toStdString();
-    if (c.Smoothing >= 0)
+    if (c.Smoothing >= 0) {
         EXPECT_EQ(form->Context().Session.Info().SetupTabInfo.GPS.Optimisation, c.Smoothing);
-    if (c.GpsVersion != nullptr)
+    }
+    if (c.GpsVersion != nullptr) {
         EXPECT_EQ(GlobalVariables->ZAVOType.GPSVersion.toStdString(), c.GpsVersion);
+    }
     EXPECT_TRUE(read.WaitingForTheLogger);
     EXPECT_FALSE(movedBack(read.Positions)) << QDebug::toString(read.Positions).toStdString();
     // The bar moves on with the module channels and stands short of its end while the last one is read.
@@ -319,8 +327,9 @@ TEST_P(SlowSetUpOf, OpensTakesAChangeAndShowsItWhenReadAgain)
     }
 
     const QString renamed = c.ModuleTab ? renameAnalogueChannel(*form) : QString();
-    if (c.ModuleTab)
+    if (c.ModuleTab) {
         ASSERT_FALSE(renamed.isEmpty()) << boxes().toStdString();
+    }
     QCheckBox* height = heightBox(*form);
     ASSERT_NE(height, nullptr);
     const bool wasTicked = height->isChecked();
@@ -341,8 +350,10 @@ TEST_P(SlowSetUpOf, OpensTakesAChangeAndShowsItWhenReadAgain)
     TZAVOSetupBase_Form* again = openSetUp();
     ASSERT_NE(again, nullptr) << boxes().toStdString();
     EXPECT_EQ(heightBox(*again)->isChecked(), !wasTicked);
-    if (c.ModuleTab)
+    if (c.ModuleTab) {
         EXPECT_EQ(analogueChannelName(*again), renamed);
+    }
+    sim.setReplyDelay(0); // the session ends as the first one did, only sooner
     ASSERT_TRUE(closeSetUp(again)) << boxes().toStdString();
     EXPECT_TRUE(boxes().isEmpty()) << boxes().toStdString();
     EXPECT_TRUE(streamsAgain());
@@ -399,13 +410,15 @@ class AbortOnASlowLink : public SlowLink, public ::testing::WithParamInterface<S
 TEST_P(AbortOnASlowLink, IsToldAndGivesTheStreamBack)
 {
     const SlowAbort& c = GetParam();
-    ASSERT_TRUE(startOnSlowLogger(c.Profile, c.At));
+    // A write is aborted after a read at the logger's ordinary pace: the slow read is the other cases'.
+    ASSERT_TRUE(startOnSlowLogger(c.Profile, !c.InTheWrite));
     TZAVOSetupBase_Form* form = nullptr;
     if (c.InTheWrite) {
         form = openSetUp();
         ASSERT_NE(form, nullptr) << boxes().toStdString();
         heightBox(*form)->click();
     }
+    answerLate(c.At);
     dialogs.clearCalls();
     bool pressed = false;
     auto* abort = main->ProgressToolbar()->findChild<QToolButton*>(QStringLiteral("Abort_Item"));
