@@ -3,6 +3,7 @@
 // the logger does not take. Nothing unread is ever written back, every window can still be closed, and the
 // user is told in plain words what the logger holds. PC logging that a run stopped goes on afterwards.
 #include "AssembledProgram.h"
+#include "SetupFrames.h"
 
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
@@ -27,28 +28,6 @@
 
 namespace
 {
-// Frames as the protocol writes them: 03 write and 04 read with a 3-byte address from byte 2, 07 command
-// with its number at byte 2.
-std::uint32_t setupFrameAddress(const QByteArray& frame)
-{
-    return (std::uint32_t(quint8(frame[2])) << 16) | (std::uint32_t(quint8(frame[3])) << 8) | quint8(frame[4]);
-}
-
-bool isSetupWriteAt(const QByteArray& frame, std::uint32_t address)
-{
-    return frame.size() > 5 && quint8(frame[0]) == 0x03 && setupFrameAddress(frame) == address;
-}
-
-bool isSetupReadAt(const QByteArray& frame, std::uint32_t address)
-{
-    return frame.size() > 5 && quint8(frame[0]) == 0x04 && setupFrameAddress(frame) == address;
-}
-
-bool isSetupCommand(const QByteArray& frame, int command)
-{
-    return frame.size() > 2 && quint8(frame[0]) == 0x07 && quint8(frame[2]) == command;
-}
-
 // Answers the write-back's failure question (Retry, Cancel back to the form, Abort) through a test's
 // function; every other box as the scripted service does.
 class WriteBackQuestions : public ScriptedDialogs

@@ -9,6 +9,7 @@
 // the CAN log list's entries) are answered late only at their first exchange: answering every one of them late
 // would only make the suite slower.
 #include "AssembledProgram.h"
+#include "SetupFrames.h"
 
 #include "support/ModalDialogs.h"
 #include "support/SimulatedLogger.h"
@@ -40,35 +41,14 @@ constexpr int StreamHz = 20;
 constexpr int HeightRow = 7; // a row of the standard channels' grid every logger has
 constexpr std::uint32_t AnalogueSerial = 123456; // the third generation's analogue module
 
-// Frames as the protocol writes them: 07 command with its number at byte 2; 03 write and 04 read with a
-// 3-byte address from byte 2; the module exchanges 32 and 33 carry the module-bus identifier least significant
-// byte first (at byte 3, or at byte 4 after the fetch's length byte): parameter group x 16 + channel - 1.
-bool isCommand(const QByteArray& frame, int command)
-{
-    return frame.size() > 3 && quint8(frame[0]) == 0x07 && quint8(frame[2]) == command;
-}
-
-std::uint32_t addressOf(const QByteArray& frame)
-{
-    return (std::uint32_t(quint8(frame[2])) << 16) | (std::uint32_t(quint8(frame[3])) << 8) | quint8(frame[4]);
-}
-
-bool isReadAt(const QByteArray& frame, std::uint32_t address)
-{
-    return frame.size() > 5 && quint8(frame[0]) == 0x04 && addressOf(frame) == address;
-}
-
-bool isWriteAt(const QByteArray& frame, std::uint32_t address)
-{
-    return frame.size() > 5 && quint8(frame[0]) == 0x03 && addressOf(frame) == address;
-}
-
-/// The low byte of a module exchange's identifier; -1 for any other frame.
+/// The low byte of a module exchange's identifier; -1 for any other frame. The exchanges 32 and 33 carry the
+/// module-bus identifier least significant byte first (at byte 3, or at byte 4 after the fetch's length byte):
+/// parameter group x 16 + channel - 1.
 int moduleIdentifierLow(const QByteArray& frame)
 {
-    if (isCommand(frame, 0x20) && frame.size() > 4)
+    if (isSetupCommand(frame, 0x20) && frame.size() > 4)
         return quint8(frame[3]);
-    if (isCommand(frame, 0x21) && frame.size() > 5)
+    if (isSetupCommand(frame, 0x21) && frame.size() > 5)
         return quint8(frame[4]);
     return -1;
 }
@@ -84,15 +64,15 @@ bool answeredLate(const QByteArray& frame)
     const std::uint32_t logList = SimMap::CanLogList.Address;
     if (moduleIdentifierLow(frame) >= 0)
         return isFirstModuleExchange(frame);
-    if (frame.size() > 5 && quint8(frame[0]) == 0x04 && addressOf(frame) > logList &&
-        addressOf(frame) < logList + SimMap::CanLogList.Size)
+    if (frame.size() > 5 && quint8(frame[0]) == 0x04 && setupFrameAddress(frame) > logList &&
+        setupFrameAddress(frame) < logList + SimMap::CanLogList.Size)
         return false; // the log list's entries after its first
     return true;
 }
 
 bool isStreamSwitch(const QByteArray& frame, bool on)
 {
-    return isCommand(frame, 0x02) && frame.size() > 4 && quint8(frame[3]) == (on ? 0x00 : 0xFF);
+    return isSetupCommand(frame, 0x02) && frame.size() > 4 && quint8(frame[3]) == (on ? 0x00 : 0xFF);
 }
 
 bool movedBack(const QList<int>& positions)
@@ -382,15 +362,15 @@ constexpr char AllWritten[] = "The set-up was aborted once the new settings were
 
 const SlowAbort SlowAborts[] = {
     // Early in the read: its first memory read, of the firmware text.
-    {"EarlyInTheRead", "second-generation", [](const QByteArray& f) { return isReadAt(f, 0); }, false, ReadAborted},
+    {"EarlyInTheRead", "second-generation", [](const QByteArray& f) { return isSetupReadAt(f, 0); }, false, ReadAborted},
     // Late in the read: a module's channels on the third generation, the CAN log list on the entry logger.
     {"LateInTheRead", "third-generation", isFirstModuleExchange, false, ReadAborted},
     {"LateInTheReadOfTheEntryLogger", "entry",
-     [](const QByteArray& f) { return isReadAt(f, SimMap::CanLogList.Address + SimMap::LogListEntrySize); }, false,
+     [](const QByteArray& f) { return isSetupReadAt(f, SimMap::CanLogList.Address + SimMap::LogListEntrySize); }, false,
      ReadAborted},
     // Early in the write: the channels to log (the write-back's, which the strip's Abort can reach); late: as the
     // stream is switched back on.
-    {"EarlyInTheWrite", "second-generation", [](const QByteArray& f) { return isWriteAt(f, 66); }, true,
+    {"EarlyInTheWrite", "second-generation", [](const QByteArray& f) { return isSetupWriteAt(f, 66); }, true,
      WriteAborted},
     {"LateInTheWrite", "entry", [](const QByteArray& f) { return isStreamSwitch(f, true); }, true, AllWritten},
 };
