@@ -108,8 +108,16 @@ void TLoggerSetupService::ReadSetup(int mode)
         outcome = m_session->ReadSetup(kind);
     }
     m_lastOutcome = outcome.End;
-    if (outcome.End == TLoggerSetup::Outcome::Aborted && !outcome.OtherUnit)
-        tellReadAborted(outcome.GivenBack);
+    if (outcome.End == TLoggerSetup::Outcome::Aborted) {
+        // The logger streams again while the user reads the box: the run lets go of it first, so that the
+        // names read its stream asks for finds no session open and PC logging goes on.
+        if (m_namesRun)
+            m_link.Comms().ChannelNamesRead = true;
+        endSession();
+        if (!outcome.OtherUnit)
+            tellReadAborted(outcome.GivenBack);
+        return;
+    }
     if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {
         const AbortToldByRun told(m_link);
         const bool opened = OpenSetupWindow && OpenSetupWindow(*m_session);

@@ -229,6 +229,56 @@ TEST_P(PCLogAfterRun, StoppedWithStopBeforeTheRunEndsStaysStopped)
     EXPECT_EQ(window()->StatusText(), QStringLiteral("Stopped"));
 }
 
+// The user aborts the run and reads the box that tells him so while the logger, given back, streams again (the
+// stream asks for the channel names meanwhile): logging goes on as after a run that ended.
+TEST_P(PCLogAfterRun, AbortedGoesOnOnceTheLoggerMovesWhileTheUserReadsTheBox)
+{
+    ASSERT_TRUE(armed());
+    const QString before = link().Comms().PCLogFileName;
+    // The box stays up until the stream has come back and decoded past the packet that asks for the names.
+    struct BoxReadWhileStreaming : ScriptedDialogs {
+        QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons) override
+        {
+            if (text.contains(QStringLiteral("aborted")) && Comms != nullptr)
+                Read = waitFor([this] { return !Comms->Busy && Comms->PacketsDecoded > 10; });
+            return ScriptedDialogs::message(parent, kind, title, text, buttons);
+        }
+        const TComms* Comms = nullptr;
+        bool Read = false;
+    } reading;
+    reading.Comms = &link().Comms();
+    // Once: the frames that give the logger back after it must go through.
+    bool pressed = false;
+    intercept = [&pressed](const QByteArray&) {
+        if (!std::exchange(pressed, true))
+            Progress().RequestAbort();
+        return false;
+    };
+    switch (GetParam().Run) {
+    case StoppingRun::Summary:
+        main->Item(QStringLiteral("Summary_Item"))->trigger();
+        break;
+    case StoppingRun::SetUp:
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        break;
+    case StoppingRun::ChannelNames:
+        link().Comms().ChannelNamesRead = false;
+        link().Comms().PacketsDecoded = 0;
+        break;
+    }
+    ASSERT_TRUE(waitFor([&] { return reading.calls().size() == 1 && !link().Comms().Busy; }));
+    intercept = {};
+    EXPECT_TRUE(reading.Read);
+    EXPECT_TRUE(reading.calls()[0].text.contains(QStringLiteral("aborted"))) << reading.calls()[0].text.toStdString();
+
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogging && !link().Comms().Busy; }));
+    EXPECT_EQ(window()->StatusText(), QStringLiteral("Waiting for movement"));
+    moving(true);
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogFileOpen; }));
+    EXPECT_NE(link().Comms().PCLogFileName, before);
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryRun, PCLogAfterRun, ::testing::ValuesIn(PCLogCases),
                          [](const ::testing::TestParamInfo<PCLogCase>& info) {
                              return std::string(info.param.Name);
