@@ -126,14 +126,10 @@ protected:
                 << lap;
     }
 
-    // The simulator's own circuit (\a drives of it, one after the other) through lap timing, its gate set
-    // with the space bar at \a gateSample; returns once lap timing has taken the last sample.
-    void timeSimulatorCircuit(int drives, int gateSample)
+    // The program started on the streaming logger with lap timing open, its gate set with the space bar at
+    // \a gateSample.
+    void setGateWithTheSpaceBar(int gateSample)
     {
-        options = SimulatedCircuit::TOptions();
-        drive.clear();
-        for (int n = 0; n < drives; ++n)
-            drive += SimulatedCircuit::Drive(options);
         feedUntil(0);
         ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
         main->Item(QStringLiteral("LapTiming_Item"))->trigger();
@@ -143,6 +139,17 @@ protected:
         ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
         QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
         ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    }
+
+    // The simulator's own circuit (\a drives of it, one after the other) through lap timing, its gate set
+    // with the space bar at \a gateSample; returns once lap timing has taken the last sample.
+    void timeSimulatorCircuit(int drives, int gateSample)
+    {
+        options = SimulatedCircuit::TOptions();
+        drive.clear();
+        for (int n = 0; n < drives; ++n)
+            drive += SimulatedCircuit::Drive(options);
+        ASSERT_NO_FATAL_FAILURE(setGateWithTheSpaceBar(gateSample));
         feedUntil(int(drive.size()));
         ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
     }
@@ -271,14 +278,7 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
 TEST_F(LapTimingProgram, ALostPacketDoesNotChangeThePeriodsTheLapsClockTakes)
 {
     const int gateSample = options.StandingSamples + 80;
-    feedUntil(0);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
-    QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
-    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    ASSERT_NO_FATAL_FAILURE(setGateWithTheSpaceBar(gateSample));
 
     // The samples that cross the line next, as the logger sends their positions: the lap's start and end.
     const auto asSent = [](double minutes) { return std::round(minutes * 100000.0) / 100000.0; };
@@ -383,14 +383,7 @@ TEST_F(LapTimingProgram, ALapInProgressIsSavedAsUnfinished)
     const qsizetype middle = thirdLap + 14 * options.RateHz;
     ASSERT_LT(middle, drive.size());
 
-    feedUntil(0);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
-    QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
-    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    ASSERT_NO_FATAL_FAILURE(setGateWithTheSpaceBar(gateSample));
     feedUntil(int(middle + 1));
     ASSERT_TRUE(waitFor([&] { return sent == middle + 1 && lapTimingTook(middle); }, 20000));
     feeder.stop();
