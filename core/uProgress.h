@@ -17,6 +17,11 @@ public:
     void SetCountText(const QString& text);    ///< second detail line ("Lines Loaded : n / m")
     void SetMaximum(int value);
     void SetPosition(int value);
+    /// Moves the bar one position on, but not past the end of the part of the work under way (SetPartEnd):
+    /// a step of a transfer whose length is not known in advance.
+    void Step();
+    /// The position Step() stops at; a negative value lifts it. Show() lifts it too.
+    void SetPartEnd(int position) { m_partEnd = position; }
     /// Offers or withholds the toolbar's Abort item for the operation shown (an operation that does not watch
     /// the abort flag hides it); Show() offers it again.
     void SetAbortOffered(bool offered);
@@ -49,9 +54,31 @@ private:
     QString m_count;
     int m_maximum = 0;
     int m_position = 0;
+    int m_partEnd = -1;
     bool m_abortRequested = false;
     bool m_abortOffered = true;
 };
 
 /// The program's progress state.
 TProgress& Progress();
+
+/// A stretch of the bar, from where it stands to \a to, that a piece of work of \a parts parts moves through in
+/// equal shares: the steps within a part (TProgress::Step) stop at the end of its share, PartDone() moves the bar
+/// there. When the stretch ends the bar stands at \a to, whatever part the work stopped at.
+class TProgressStretch
+{
+public:
+    TProgressStretch(int to, int parts);
+    ~TProgressStretch();
+    TProgressStretch(const TProgressStretch&) = delete;
+    TProgressStretch& operator=(const TProgressStretch&) = delete;
+    void PartDone();
+
+private:
+    [[nodiscard]] int partEnd(int part) const;
+
+    int m_from;
+    int m_to;
+    int m_parts;
+    int m_done = 0;
+};

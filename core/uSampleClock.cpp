@@ -154,6 +154,21 @@ TSampleClock::Passed TSampleClock::passed(const Given& before, const TClockEvide
     return Passed::Unknown;
 }
 
+bool TSampleClock::drivesOn(const Given& before, const TClockEvidence& now) const
+{
+    // passed() found the change of speed and heading one a vehicle makes in one period.
+    return known(before.Evidence.SpeedKmh) && known(now.SpeedKmh) &&
+           std::min(before.Evidence.SpeedKmh, now.SpeedKmh) >= MovingSpeed;
+}
+
+bool TSampleClock::wholeHoursOff(long long step) const
+{
+    // Where the sample belongs: a period on from each sample placed since the reference.
+    const double off = double(step) - double(m_since + 1) * m_periodHundredths;
+    const double hours = std::round(off / double(HundredthsPerHour));
+    return hours != 0.0 && std::fabs(off - hours * double(HundredthsPerHour)) < 1.0;
+}
+
 void TSampleClock::settled(const TClockTick& tick, int back)
 {
     TClockTick& kept = m_settled[size_t(m_settledCount++)];
@@ -422,6 +437,8 @@ TClockTick TSampleClock::nextOther(double secondsOfDay, const TClockEvidence& ev
             if (!(m_firstAlone && m_last == 0.0)) return corruptAtOnce(*hundredths, step);
             break;
         case Passed::Unknown:
+            if (!(m_firstAlone && m_last == 0.0) && drivesOn(before, evidence) && wholeHoursOff(step))
+                return corruptAtOnce(*hundredths, step);
             break;
         }
         return hold(hundredths, -1, false);
@@ -446,8 +463,21 @@ void TStreamRate::Take(long long hundredths)
 double TStreamRate::Rate(double otherwise) const
 {
     if (m_count == 0) return otherwise;
-    const int shortest = *std::min_element(m_steps.begin(), m_steps.begin() + m_count);
-    return 100.0 / double(shortest);
+    // The step most of the last few took (the shorter of two as common): a lost sample lengthens one step,
+    // a time written a little early shortens one and lengthens the next.
+    int common = 0, most = 0;
+    for (int k = 0; k < m_count; ++k) {
+        const int step = m_steps[size_t(k)];
+        const int times = int(std::count(m_steps.begin(), m_steps.begin() + m_count, step));
+        if (times > most || (times == most && step < common)) {
+            common = step;
+            most = times;
+        }
+    }
+    // Times to the hundredth make a logger's period of 33.33 hundredths steps of 33 and 34.
+    for (const double rate : LoggerRates)
+        if (std::llround(100.0 / rate) == common) return rate;
+    return 100.0 / double(common);
 }
 
 void TStreamRate::Reset()

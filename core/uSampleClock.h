@@ -21,7 +21,11 @@
 //     a half periods (and PositionNoise): the run breaks before the jumped sample at once (a hole forward, a
 //     restart back, as below);
 //   - one period passed where the positions lie within that reach while the slower speed would have taken the
-//     vehicle at least three times as far over the time the jump claims: a corrupt time at once, one period
+//     vehicle at least three times as far over the time the jump claims; or, without positions to tell, the
+//     jump lies whole hours to the hundredth from where the sample belongs (a period on from each sample
+//     placed since the reference), as a wrong hour field puts it, while the vehicle drives on (at MovingSpeed
+//     or faster) with a change of speed and heading it makes in one period (a real pause of whole hours to
+//     the hundredth, resumed at the speed it left off, is not believable): a corrupt time at once, one period
 //     on. The samples after it that follow it on its own line follow it (corrupt times still, as nothing
 //     confirmed them); once MostHeld + 1 lie on that line the clock takes the line as its own, and the
 //     samples after them are in order: the logger's clock was set while the vehicle drove on. The run does
@@ -29,7 +33,8 @@
 //     the clock left, where the time placed since brings it (give or take the threshold), those times were
 //     corrupt after all: the clock goes back to that line, and a set back it counted for them is taken back;
 //   - where the evidence cannot tell (no positions or no speeds, standing still, a change a vehicle can make
-//     in one period; and a run's first sample, which either time may have wrongly), the sample is held, and
+//     in one period and a jump of no whole hours; and a run's first sample, which either time may have
+//     wrongly), the sample is held, and
 //     so are the ones after it, until their times show what it was (at most MostHeld samples are held). Time
 //     alone must guess where few samples follow a jump; it guesses as below:
 //     - a sample back on the reference's line: the held samples were corrupt times, each placed one period
@@ -122,6 +127,8 @@ public:
     static constexpr double HeadingNoise = 2.0;
     /// What two logged positions may be off by, metres.
     static constexpr double PositionNoise = 5.0;
+    /// Below this speed (km/h) the vehicle stands: it may have paused for any time.
+    static constexpr double MovingSpeed = 5.0;
 
     /// A clock for samples logged at \a rateHz; no rate (0, negative, not a number) counts as 20 Hz.
     explicit TSampleClock(double rateHz = 20.0) { SetRate(rateHz); }
@@ -204,6 +211,7 @@ private:
         int Start = -1;  ///< the held sample the line starts at
     };
     static constexpr long long HundredthsPerDay = 8640000;
+    static constexpr long long HundredthsPerHour = 360000;
     static constexpr int Believed = MostHeld + 1; ///< samples in a row on a new line that make it real
 
     /// Seconds of the day (above 0) in whole hundredths.
@@ -231,6 +239,11 @@ private:
     [[nodiscard]] bool onTheLine(long long step) const;
     /// What the evidence of a sample logged at \a hundredths says passed since the sample given before it.
     [[nodiscard]] Passed passed(const Given& before, const TClockEvidence& now, long long hundredths) const;
+    /// Whether both samples show the vehicle moving (the change between them passed() allows in a period).
+    [[nodiscard]] bool drivesOn(const Given& before, const TClockEvidence& now) const;
+    /// Whether a step of \a step from the reference lies whole hours, to the hundredth, from where the
+    /// sample belongs (a wrong hour field).
+    [[nodiscard]] bool wholeHoursOff(long long step) const;
     /// Where a sample a step of \a step from the reference lies when it follows it.
     TClockTick follow(long long hundredths, long long step);
     /// A sample on the reference's line: it follows, or is bad.
@@ -357,8 +370,9 @@ private:
     int m_count = 0;
 };
 
-/// The rate a live stream is logged at, from the steps between its samples' times: the shortest of the last
-/// few, so that a lost sample, which lengthens one step, does not halve it.
+/// The rate a live stream is logged at, from the steps between its samples' times: the step most of the last
+/// few took, so that a lost sample, which lengthens one step, does not halve it; a step that is a logger's
+/// period to the hundredth gives that logger rate.
 class TStreamRate
 {
 public:
@@ -371,6 +385,7 @@ public:
 
 private:
     static constexpr int Kept = 8; ///< steps
+    static constexpr std::array<double, 9> LoggerRates{1, 2, 3, 4, 5, 10, 20, 50, 100};
     std::array<int, Kept> m_steps{};
     int m_count = 0;
     int m_next = 0;

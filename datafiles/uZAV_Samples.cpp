@@ -503,6 +503,8 @@ struct TSamplePass::Impl {
     /// Puts sample \a i on the run's clock; the samples it places get their elapsed time and derived
     /// channels.
     void place(qint64 i);
+    /// Sample \a i has its place on the clock: its elapsed time, and what is derived from the step to it.
+    void placed(qint64 i, const TClockTick& tick);
     /// The run's end: the samples the clock still holds are placed.
     void finish();
     [[gnu::always_inline]] inline bool readColumns(qint64 i);
@@ -696,20 +698,20 @@ void TSamplePass::Impl::place(qint64 i)
 {
     // The clock sees the kept samples only. A held sample's place is provisional until the clock settles it;
     // what is derived from the step to a sample waits until then.
-    const TClockTick tick =
-        clock.Next(sampleSeconds, evidence(i), i, [this](qint64 j, const TClockTick& settled) {
-            out.ElapsedTime.Set(j, settled.Elapsed);
-            derive(j);
-        });
+    const TClockTick tick = clock.Next(sampleSeconds, evidence(i), i,
+                                       [this](qint64 j, const TClockTick& settled) { placed(j, settled); });
     if (tick.Kind == TClockStep::Pending) out.ElapsedTime.Set(i, tick.Elapsed);
+}
+
+void TSamplePass::Impl::placed(qint64 i, const TClockTick& tick)
+{
+    out.ElapsedTime.Set(i, tick.Elapsed);
+    derive(i);
 }
 
 void TSamplePass::Impl::finish()
 {
-    clock.Finish([this](qint64 j, const TClockTick& settled) {
-        out.ElapsedTime.Set(j, settled.Elapsed);
-        derive(j);
-    });
+    clock.Finish([this](qint64 j, const TClockTick& settled) { placed(j, settled); });
 }
 
 bool TSamplePass::Impl::readYawSensor(qint64 i)

@@ -5,6 +5,7 @@
 
 #include "core/uMathsFunctions.h"
 #include "core/uProgress.h"
+#include "platform/Translations.h"
 #include "platform/Waiting.h"
 #include "platform/WireBytes.h"
 
@@ -23,6 +24,11 @@ constexpr quint8 Start = 0x07;
 constexpr int FrameAttempts = 3;
 // An acknowledgement is awaited this many reply time-outs per attempt before the logger counts as silent.
 constexpr int WaitsPerAckAttempt = 3;
+// A receiver's answer passed on by the logger has no length of its own: it is whole once the line has been
+// quiet this long after its last byte (the logger hands it on in one piece; a radio link may pause within it).
+constexpr int AnswerQuietMs = 100;
+// A logger that has not answered after this long is slow (a prompt one answers within a few milliseconds).
+constexpr int SlowAnswerMs = 250;
 
 qint64 threadCpuNs()
 {
@@ -241,7 +247,7 @@ TLinkStatus TCommandLayer::refused() const
 
 void TCommandLayer::StepProgress()
 {
-    Progress().SetPosition(Progress().Position() + 1);
+    Progress().Step();
 }
 
 qint64 TCommandLayer::BytesQueued() const
@@ -265,7 +271,7 @@ void TCommandLayer::writeFrame(const QByteArray& bytes, const std::function<void
         return; // its answer would be left for the next exchange to read
     m_waiting = true;
     if (std::exchange(m_answerMayFollow, false)) {
-        // The port drops what arrived before the frame goes out; a late answer arrives within its reply time.
+        // What arrived before the frame goes out is dropped; a late answer arrives within its reply time.
         const qint64 left = m_replyTimeoutMs - m_sinceFrame.elapsed();
         if (left > 0)
             (void)Waiting::delay(static_cast<int>(left), Progress().AbortFlag());
@@ -274,9 +280,36 @@ void TCommandLayer::writeFrame(const QByteArray& bytes, const std::function<void
             return;
         }
     }
+    setAsideEarlyInput();
     m_port.WriteFrame(bytes, Progress().AbortFlag(), TCOMPort::WriteTimeoutMs, handedOver);
     m_sinceFrame.start();
     m_waiting = false;
+}
+
+void TCommandLayer::setAsideEarlyInput()
+{
+    // The port drops it as the frame goes out; a transcript keeps it, so that a late answer is seen for what it
+    // is. Without one (a download's thousands of blocks) nothing is read here.
+    SerialPort& port = m_port.Comm1();
+    if (m_transcript == nullptr || !port.isOpen())
+        return;
+    (void)port.fetchPending();
+    const QByteArray early = port.readAll();
+    if (!early.isEmpty())
+        LogReply(QStringLiteral("Not an answer to the next frame (came before it): ") + Wire::hexDump(early));
+}
+
+void TCommandLayer::noteWait(qint64 waitedMs, bool answered)
+{
+    const bool slow = waitedMs >= SlowAnswerMs;
+    if (!slow && (!answered || Progress().CountText().isEmpty()))
+        return; // a prompt answer with nothing shown: every block of a download comes this way
+    const QString text = Translations::tr("IDS_WAITINGFORLOGGER");
+    const bool shown = Progress().CountText() == text;
+    if (slow && !shown)
+        Progress().SetCountText(text);
+    else if (!slow && shown)
+        Progress().SetCountText(QString());
 }
 
 void TCommandLayer::SendFrame(const QByteArray& frame, bool logged)
@@ -295,6 +328,22 @@ void TCommandLayer::SendFrame(const QByteArray& frame, bool logged)
     writeFrame(frame, log);
 }
 
+struct TCommandLayer::AnswerWait {
+    AnswerWait(TCommandLayer& layer, SerialPort& port) : Layer(layer), Port(port) { Waited.start(); }
+    /// Marks the logger slow, once, when the wait has lasted as long as a prompt logger never takes.
+    void LookForSlowness()
+    {
+        if (!Slow && Waited.elapsed() >= SlowAnswerMs) {
+            Slow = true;
+            Layer.noteWait(SlowAnswerMs, false);
+        }
+    }
+    TCommandLayer& Layer;
+    SerialPort& Port;
+    QElapsedTimer Waited;
+    bool Slow = false;
+};
+
 QByteArray TCommandLayer::ReadReply(int count)
 {
     if (count <= 0)
@@ -304,27 +353,68 @@ QByteArray TCommandLayer::ReadReply(int count)
     // After each round of events the port is asked for what it holds, so that a reply is taken as soon as it is
     // there; not before the first round, as right after a frame went out its answer cannot be there yet.
     struct {
-        SerialPort& port;
+        AnswerWait answer;
         int count;
         bool looked = false;
-    } wait{port, count};
+    } wait{{*this, port}, count};
     // One reference held: the condition is kept without an allocation of its own.
     const auto arrived = [&wait] {
-        if (!wait.port.isOpen() || wait.port.bytesAvailable() >= wait.count)
+        SerialPort& port = wait.answer.Port;
+        if (!port.isOpen() || port.bytesAvailable() >= wait.count)
             return true;
         if (std::exchange(wait.looked, true))
-            (void)wait.port.fetchPending();
-        return wait.port.bytesAvailable() >= wait.count;
+            (void)port.fetchPending();
+        if (port.bytesAvailable() >= wait.count)
+            return true;
+        wait.answer.LookForSlowness();
+        return false;
     };
     m_waiting = true;
     const Waiting::WaitResult result = Waiting::waitForAnswer(arrived, m_replyTimeoutMs, Progress().AbortFlag());
     m_waiting = false;
     noteAbort();
-    if (result != Waiting::WaitResult::Done || port.bytesAvailable() < count) {
+    const bool answered = result == Waiting::WaitResult::Done && port.bytesAvailable() >= count;
+    noteWait(wait.answer.Waited.elapsed(), answered);
+    if (!answered) {
         m_comms.ReplyTimedOut = true;
         return {};
     }
     return port.read(count);
+}
+
+QByteArray TCommandLayer::ReadAnswer(int limitMs)
+{
+    m_comms.ReplyTimedOut = false;
+    SerialPort& port = m_port.Comm1();
+    struct {
+        AnswerWait answer;
+        QElapsedTimer quiet{}; ///< since the last byte came
+        qint64 held = 0;
+    } wait{{*this, port}, {}};
+    const auto whole = [&wait] {
+        if (!wait.answer.Port.isOpen())
+            return true;
+        const qint64 held = wait.answer.Port.fetchPending();
+        if (held != wait.held) {
+            wait.held = held;
+            wait.quiet.start();
+            return false;
+        }
+        if (held > 0)
+            return wait.quiet.elapsed() >= AnswerQuietMs;
+        wait.answer.LookForSlowness();
+        return false;
+    };
+    m_waiting = true;
+    (void)Waiting::waitForAnswer(whole, std::max(limitMs, 0), Progress().AbortFlag());
+    m_waiting = false;
+    noteAbort();
+    const QByteArray answer = port.readAll();
+    // The quiet moment is the answer's own end, not the logger's slowness.
+    const qint64 waited = wait.answer.Waited.elapsed();
+    noteWait(answer.isEmpty() ? waited : waited - AnswerQuietMs, !answer.isEmpty());
+    m_comms.ReplyTimedOut = answer.isEmpty();
+    return answer;
 }
 
 void TCommandLayer::Delay(int ms)

@@ -5,6 +5,10 @@
 // (uLinkVerdict.h); the window that asked shows them. One conversation at a time: a request made while
 // another one waits is refused.
 //
+// A frame takes only the answer to itself: whatever arrived before it went out (the late answer to an earlier
+// one) goes into the transcript and is dropped, never read as its reply. A logger that keeps the program waiting
+// is shown as slow on the progress strip ("Waiting for the logger") until it answers promptly again.
+//
 // Frame with start byte: 07, length (the whole frame), command, data, CRC-16 high byte first.
 // Frame without start byte: command, length, data, CRC. Pass-through frame: start (06 or 08), text length,
 // text, CRC. Replies: FF, status (01 accepted, 00 locked), [data], CRC.
@@ -115,6 +119,10 @@ public:
     TLinkResult<AckResult> WaitAck(int replyLength, bool showLocked);
     /// Exactly count bytes, or empty after the reply time-out (the bytes then stay queued).
     QByteArray ReadReply(int count);
+    /// The answer to a frame just written that has no length of its own (a GPS receiver's text passed through
+    /// the logger): waits until bytes have come and the line has then been quiet for a moment, or until limitMs
+    /// has passed. Returns every byte that came; empty when none did.
+    QByteArray ReadAnswer(int limitMs);
     /// Lets the event loop run for ms milliseconds (ends early on Abort).
     void Delay(int ms);
     /// Nanoseconds spent in Delay() so far: the pauses the protocol prescribes, which speed figures leave out.
@@ -157,7 +165,7 @@ public:
     [[nodiscard]] const char* EditionKey(const char* key, const char* edition3Key) const;
     /// "No response from ZAVO" in the edition's words.
     [[nodiscard]] TLinkMessage NoResponseMessage() const;
-    /// Advances the progress bar by one.
+    /// Advances the progress bar by one, within the part of the work under way (TProgress::Step).
     void StepProgress();
 
     /// True while a wait of this layer runs: a conversation started now would share its wait.
@@ -184,6 +192,13 @@ public:
 
 private:
     void writeFrame(const QByteArray& bytes, const std::function<void()>& handedOver);
+    /// Takes what arrived before a frame goes out into the transcript: it is no answer to that frame.
+    void setAsideEarlyInput();
+    /// Marks the logger as slow on the progress strip once a wait has lasted waitedMs, or clears the mark when
+    /// an answer came within the time a prompt logger takes.
+    void noteWait(qint64 waitedMs, bool answered);
+    /// What a wait for an answer keeps between its rounds (uCommandLayer.cpp).
+    struct AnswerWait;
     QByteArray awaitReply(int& budget, int replyLength, bool& timedOut);
     [[nodiscard]] TLinkStatus refused() const;
     /// The message of an acknowledgement that decided a write, if the user is told of it.

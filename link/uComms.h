@@ -3,6 +3,8 @@
 // derived from consecutive samples, a copy of the sample before, the 32 extra channels, the stream counters
 // and the flags that tell every window what the link is doing. The live-stream decoder and the telemetry
 // parser write it; live windows, lap timing, the report generator and PC logging read it.
+#include "core/uSampleClock.h"
+
 #include <QList>
 #include <QString>
 
@@ -88,6 +90,9 @@ public:
     /// current one.
     std::int32_t SamplesInStream = 0;
     [[nodiscard]] bool PreviousInStream() const { return SamplesInStream >= 2; }
+    /// The logger's rate as the steps of the stream's times show it, for the clock of every live caller (the
+    /// logger record's sample rate, taken from the last step alone, halves for a lost packet).
+    TStreamRate StreamRate;
     std::int32_t BytesQueued = 0;
     std::uint8_t USBPortSetting = 0;
     std::int32_t QueueThreshold = 32768;

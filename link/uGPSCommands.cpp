@@ -9,6 +9,8 @@
 
 #include <QLocale>
 
+#include <algorithm>
+
 namespace
 {
 constexpr std::uint8_t UbxSync1 = 0xB5;
@@ -19,13 +21,11 @@ constexpr std::uint8_t UbxConfig = 0x06;
 constexpr std::uint8_t UbxConfigSave = 0x09;
 constexpr std::uint8_t UbxConfigSbas = 0x16;
 constexpr std::uint8_t UbxConfigMessage = 0x01; // what the NMEA command is acknowledged as
-// The receiver's answer to most commands has come after this long.
+// The pause between two looks for a receiver's acknowledgement, and the unit of its settling times.
 constexpr int ShortWaitMs = 250;
-// NMEA on/off: a pause before, then looks for the first answer byte, then a little more for the rest.
+// NMEA on/off: a pause before, then the first answer is awaited this long at least.
 constexpr int NmeaPauseMs = 100;
-constexpr int NmeaLooks = 51;
-constexpr int NmeaLookMs = 50;
-constexpr int NmeaRestMs = 100;
+constexpr int NmeaAnswerMs = 2550;
 constexpr int NmeaTries = 2;
 constexpr int NmeaSecondTryMs = 1500; // the second try gives a slow receiver longer
 constexpr int NmeaLateAnswerMs = 750; // an answer split over the looks gets one more chance
@@ -307,20 +307,26 @@ TLinkStatus TGPSCommands::outcome(bool ok, const char* okKey, const char* failKe
     return status;
 }
 
-QByteArray TGPSCommands::send(QByteArrayView text, int waitMs, bool transcript)
+int TGPSCommands::answerLimit(int leastMs) const
+{
+    // The logger's own reply time, and the receiver's: the J family answers texts later than the others.
+    return std::max(leastMs, m_layer.ReplyTimeout() + (isJKind(engineKind()) ? JExtraAnswerMs : 0));
+}
+
+QByteArray TGPSCommands::send(QByteArrayView text, bool transcript, int leastMs)
 {
     const QByteArray frame = TCommandLayer::BuildPassThroughFrame(ZAVOCommands.PassThrough, text, m_layer.Polynomial());
     if (frame.isEmpty())
         return {};
     m_layer.SendFrame(frame, transcript);
-    m_layer.Delay(waitMs);
-    return m_layer.ReadAllInput();
+    // Its whole answer, however late: an answer left on its way would be read as the next command's reply.
+    return m_layer.ReadAnswer(answerLimit(leastMs));
 }
 
 bool TGPSCommands::sendAll(const QList<QByteArray>& texts, const char* acknowledgement)
 {
     for (const QByteArray& text : texts)
-        if (m_layer.AbortRequested() || !send(text, ShortWaitMs).contains(acknowledgement))
+        if (m_layer.AbortRequested() || !send(text).contains(acknowledgement))
             return false;
     return true;
 }
@@ -332,7 +338,7 @@ TLinkStep TGPSCommands::textStep(const QByteArray& text, const char* acknowledge
                 const TCommandLayer::Conversation conversation(m_layer);
                 if (conversation.Refused())
                     return refused();
-                const bool ok = !m_layer.AbortRequested() && send(text, ShortWaitMs).contains(acknowledgement);
+                const bool ok = !m_layer.AbortRequested() && send(text).contains(acknowledgement);
                 return outcome(ok, nullptr, failKey, tell);
             }};
 }
@@ -369,14 +375,7 @@ bool TGPSCommands::SetGPSNmeaOutput(int mode)
     QByteArray answer;
     bool recognised = false;
     for (int attempt = 1; attempt <= NmeaTries && !recognised && !m_layer.AbortRequested(); ++attempt) {
-        (void)send(text, 0, true);
-        for (int look = 0; look < NmeaLooks && !m_layer.AbortRequested(); ++look) {
-            m_layer.Delay(NmeaLookMs);
-            if (m_layer.BytesQueued() > 0) {
-                m_layer.Delay(NmeaRestMs);
-                break;
-            }
-        }
+        answer += send(text, true, NmeaAnswerMs);
         if (attempt == NmeaTries)
             m_layer.Delay(NmeaSecondTryMs);
         answer += m_layer.ReadAllInput();
@@ -400,7 +399,7 @@ void TGPSCommands::SetGPSDynamics()
     if (conversation.Refused())
         return;
     for (int attempt = 0; attempt < DynamicsTries && !m_layer.AbortRequested(); ++attempt) {
-        const QByteArray answer = send("$PASHS,DYN,6", ShortWaitMs, true);
+        const QByteArray answer = send("$PASHS,DYN,6", true);
         m_layer.LogReply(QString::fromLatin1(answer));
         if (answer.contains(Ack))
             return;
@@ -424,7 +423,7 @@ void TGPSCommands::SaveGPSSettings(int mode)
         if (GPSTexts::jTextNeedsReturn(unitType()))
             text += '\r';
     } // other receivers: an empty frame, as the logger expects one
-    (void)send(text, ShortWaitMs, true);
+    (void)send(text, true);
     m_layer.LogReply(QStringLiteral("No Reply Required"));
 }
 
@@ -439,9 +438,9 @@ QByteArray TGPSCommands::SendTerminalText(const QString& text, bool direct, bool
     if (conversation.Refused())
         return {};
     const quint8 start = direct ? ZAVOCommands.Direct : ZAVOCommands.PassThrough;
-    m_layer.WriteFrame(TCommandLayer::BuildPassThroughFrame(start, expanded, m_layer.Polynomial()));
-    m_layer.Delay(ShortWaitMs + (isJKind(engineKind()) ? JExtraAnswerMs : 0));
-    const QByteArray answer = m_layer.ReadAllInput();
+    m_layer.SendFrame(TCommandLayer::BuildPassThroughFrame(start, expanded, m_layer.Polynomial()));
+    const QByteArray answer = m_layer.ReadAnswer(answerLimit());
+    m_layer.LogReply(Wire::hexDump(answer) + QStringLiteral(" - (") + QString::fromLatin1(answer) + QLatin1Char(')'));
     return answer.size() > 2 ? answer.first(answer.size() - 2) : QByteArray();
 }
 
@@ -450,7 +449,7 @@ bool TGPSCommands::SendEngineCommand(const QString& text)
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return false;
-    return send(text.toLatin1(), ShortWaitMs).contains(Re);
+    return send(text.toLatin1()).contains(Re);
 }
 
 TLinkStatus TGPSCommands::DisableDGPS(bool showResult)
@@ -463,23 +462,22 @@ TLinkStatus TGPSCommands::DisableDGPS(bool showResult)
     switch (GPSTexts::familyFor(model(), engineKind())) {
     case ReceiverFamily::Ubx: {
         const QByteArray payload = QByteArray::fromHex("0000010000000000");
-        ok = GPSTexts::containsUbxAck(send(GPSTexts::ubxMessage(UbxConfig, UbxConfigSbas, payload), ShortWaitMs),
+        ok = GPSTexts::containsUbxAck(send(GPSTexts::ubxMessage(UbxConfig, UbxConfigSbas, payload)),
                                       UbxConfig, UbxConfigSbas);
         break;
     }
     case ReceiverFamily::Percent:
         if (model() == 1 || model() == 2)
             (void)send(namedEngine() ? "%set port B to COMMAND%set,/par/dev/ser/b/imode,cmd"
-                                     : "%set port C to COMMAND%set,/par/dev/ser/c/imode,cmd",
-                       ShortWaitMs);
+                                     : "%set port C to COMMAND%set,/par/dev/ser/c/imode,cmd");
         Progress().SetPosition(ProgressHalfWay);
-        ok = send(lockText(false), PercentLockMs).contains(Re);
+        ok = send(lockText(false), false, PercentLockMs).contains(Re);
         break;
     case ReceiverFamily::J:
         ok = ConfigureJReceiver(0);
         break;
     case ReceiverFamily::Pashs: {
-        QByteArray answer = send("$PASHS,RTC,REM,OFF", ShortWaitMs);
+        QByteArray answer = send("$PASHS,RTC,REM,OFF");
         for (int look = 1; look < PashsDgpsOffLooks && !answer.contains(Ack) && !m_layer.AbortRequested(); ++look) {
             m_layer.Delay(ShortWaitMs);
             answer += m_layer.ReadAllInput();
@@ -512,7 +510,7 @@ QList<TLinkStep> TGPSCommands::EnableDGPSSteps()
         return {commandStep(QStringLiteral("SBAS on"),
                             [this, payload] {
                                 return GPSTexts::containsUbxAck(
-                                    send(GPSTexts::ubxMessage(UbxConfig, UbxConfigSbas, payload), ShortWaitMs),
+                                    send(GPSTexts::ubxMessage(UbxConfig, UbxConfigSbas, payload)),
                                     UbxConfig, UbxConfigSbas);
                             },
                             failKey)};
@@ -636,7 +634,7 @@ TLinkStatus TGPSCommands::DisableKalman()
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return refused();
-    const bool ok = send("$PASHS,KFP,OFF", ShortWaitMs).contains(Ack);
+    const bool ok = send("$PASHS,KFP,OFF").contains(Ack);
     return kalmanOutcome(ok, "IDS_DISABLEKALMANOK", "IDS_DISABLEKALMANERR");
 }
 
@@ -645,11 +643,11 @@ TLinkStatus TGPSCommands::EnableKalman()
     const TCommandLayer::Conversation conversation(m_layer);
     if (conversation.Refused())
         return refused();
-    bool ok = send("$PASHS,KFP,ON", ShortWaitMs).contains(Ack);
+    bool ok = send("$PASHS,KFP,ON").contains(Ack);
     if (ok) {
         for (int wait = 0; wait < KalmanSettleWaits; ++wait)
             m_layer.Delay(ShortWaitMs);
-        ok = send("$PASHS,KFP,FDE,95", ShortWaitMs).contains(Ack);
+        ok = send("$PASHS,KFP,FDE,95").contains(Ack);
     }
     return kalmanOutcome(ok, "IDS_ENABLEKALMANOK", "IDS_ENABLEKALMANERR");
 }
@@ -667,7 +665,7 @@ TDopplerResult TGPSCommands::SetDopplerSmoothing(int mode, int value)
         text = percent ? "%%print,raw/dopp/smi" : "$PASHQ,DAP";
     m_layer.Log(mode == 0 ? QStringLiteral("Set SMI Settings In GPS Engine")
                           : QStringLiteral("Get SMI Settings From GPS Engine"));
-    const QByteArray answer = send(text, ShortWaitMs, true);
+    const QByteArray answer = send(text, true);
     m_layer.LogReply(QString::fromLatin1(answer));
     TDopplerResult result;
     if (mode == 0) {

@@ -1,7 +1,8 @@
 #pragma once
 // Commands passed through the logger to its GPS receiver. Receivers of four families speak different
 // command sets; every setting the program offers is a short sequence of family commands, each followed by a
-// wait while the event loop runs and a search of whatever came back for the family's acknowledgement:
+// wait for the receiver's whole answer (however slow the link) and a search of it for the family's
+// acknowledgement:
 //   UBX (models 3 and 4): binary messages B5 62, class, id, length (little-endian), payload, Fletcher pair;
 //   percent family (engine kinds 1, 7, 8): "%id%command" texts, acknowledged by "RE";
 //   J family (engine kinds 2, 4, 5, 6): "$J..." texts, acknowledged by "$>" and the command name;
@@ -121,7 +122,11 @@ public:
     bool SetJDiffSource(const QString& source);
 
 private:
-    QByteArray send(QByteArrayView text, int waitMs, bool transcript = false);
+    /// Sends a text to the receiver and returns its whole answer, awaited up to answerLimit(leastMs).
+    QByteArray send(QByteArrayView text, bool transcript = false, int leastMs = 0);
+    /// How long a receiver's answer may take to come through the logger: the link's reply time and the
+    /// family's own delay, and at least leastMs.
+    [[nodiscard]] int answerLimit(int leastMs = 0) const;
     QByteArray jSend(const QString& text);
     bool sendAll(const QList<QByteArray>& texts, const char* acknowledgement);
     /// A step sending \a text and looking for \a acknowledgement in the answer; \a failKey is told when it is

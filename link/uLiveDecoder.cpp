@@ -114,6 +114,7 @@ void TLiveDecoder::updateLogRate(std::uint32_t rawTime)
         m_globals.ZAVOType.SetLogRate(std::nearbyint(100.0 / static_cast<double>(d)));
         std::fesetround(savedRounding);
     }
+    m_comms.StreamRate.Take(rawTime);
     m_comms.RawTime = rawTime;
     m_comms.Time = rawTime / 100.0;
 }

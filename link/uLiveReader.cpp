@@ -222,6 +222,7 @@ void TLiveReader::ReceiveTelemetry(const TelemetryRecord& record)
     c.Trigger = record.Status & 0x40;
     c.SetStatusBit5(record.Status & 0x20, m_globals.ZAVOType);
     c.Satellites = record.Status & 0x1F;
+    c.StreamRate.Take(record.Time);
     c.RawTime = record.Time;
     c.Time = record.Time / 100.0;
     c.Latitude = record.Latitude / 100000.0;

@@ -407,6 +407,8 @@ void TLoggerLinkService::conversationAborted()
         return;
     const QString aborting = Translations::tr("IDS_ABORTSETUP");
     Progress().SetCaption(aborting);
+    if (m_abortToldByRun)
+        return;
     m_main.DisableAbortItem();
     dialogs().message(&m_main, MessageKind::Information, QCoreApplication::applicationName(),
                       aborting + QStringLiteral("\r\n") + Translations::tr("IDS_POWERCYCLE"), QMessageBox::Ok);

@@ -111,6 +111,10 @@ public:
     [[nodiscard]] TGPSCommands& GPS() { return m_gps; }
     [[nodiscard]] TTelemetryLink& Telemetry() { return m_telemetry; }
     [[nodiscard]] UsbMonitor& Devices() { return m_devices; }
+    /// While set, an Abort of the conversation under way is told by the run that holds the logger, once it has
+    /// given the logger back (and a second Abort may stop that); otherwise the user is told at once to
+    /// power-cycle the logger.
+    void SetAbortToldByRun(bool told) { m_abortToldByRun = told; }
 
 private:
     void installConsumers();
@@ -169,4 +173,5 @@ private:
     QString m_mainCaption;
     QFile m_usbLog;
     bool m_switchQueued = false; ///< a switch the user asked for while the source was held
+    bool m_abortToldByRun = false;
 };

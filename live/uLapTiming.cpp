@@ -206,7 +206,7 @@ void TLapTiming::takeSample(const TLapTimingSample& s, bool repaint, bool showTi
     // A step needs two positions: the first after a start would come from nowhere.
     if (m_splitTimes && m_history.Count >= 2) {
         const TLapCrossings crossings = m_splitTimes->UpdateSplitTimes(
-            m_history, s.Time, s.SpeedKnots, m_options.Accumulative, m_globals.ZAVOType.LogRate, showTimes);
+            m_history, s.Time, s.SpeedKnots, m_options.Accumulative, loggerRate(), showTimes);
         notifyCrossings(crossings.Any());
     }
     if (m_track) {
@@ -226,6 +226,13 @@ void TLapTiming::takeSample(const TLapTimingSample& s, bool repaint, bool showTi
         m_track->AddTrackPoint(t, m_previousTickTime);
     }
     setTrackRepaint(false);
+}
+
+double TLapTiming::loggerRate() const
+{
+    // The logger record's rate follows the last step of the stream alone: one lost packet halves it.
+    if (m_globals.RealTimeMode) return m_comms.StreamRate.Rate(m_globals.ZAVOType.LogRate);
+    return TLapReplaySource(m_globals).Rate();
 }
 
 // The live windows show the speeds at the gates: a crossing tells them. A window may close another while

@@ -110,6 +110,8 @@ private:
     // uLapTiming.cpp
     void createWindows();
     void takeSample(const TLapTimingSample& sample, bool repaint, bool showTimes);
+    /// The rate the laps' clock takes: a live stream's as its times show it, a replayed file's own.
+    [[nodiscard]] double loggerRate() const;
     void notifyCrossings(bool crossed);
     void sourceChanged();
     void startReplay();

@@ -22,6 +22,12 @@ constexpr int ProgressAfterCard = 310;
 constexpr int ProgressFinished = 330;
 constexpr int ReadProgressMaximum = 100;
 constexpr int WriteProgressMaximum = 330;
+// Where the read's bar stands once the masks and the settings are read (the steps before them end at 68; the
+// modules take it from 81 to 97, the CAN log list to the end).
+constexpr int ProgressAfterMasks = 70;
+constexpr int ProgressAfterSettings = 77;
+// The write-back's share of the write's bar: the session's end takes it on from 210 (the GPS started).
+constexpr int ProgressAfterWriteBack = 200;
 
 constexpr std::uint8_t TekoModel = 8;
 
@@ -67,7 +73,9 @@ void TLoggerSetup::label(const char* key, bool transcript)
 
 void TLoggerSetup::progress(int position)
 {
-    Progress().SetPosition(std::min(position, Progress().Maximum()));
+    // The steps' positions follow the order of the first reads; a step that comes later never moves it back.
+    if (position > Progress().Position())
+        Progress().SetPosition(std::min(position, Progress().Maximum()));
 }
 
 void TLoggerSetup::tell(const TLinkMessage& message)
@@ -130,6 +138,7 @@ TLoggerSetup::TReadOutcome TLoggerSetup::ReadSetup(RunKind kind)
     m_formShown = false;
     m_readIncomplete = false;
     m_quietBeforeWrite = false;
+    m_otherUnit = false;
     if (m_comms.PCLogging && m_hooks.StopPCLog)
         m_hooks.StopPCLog();
     openTranscript(kind);
@@ -215,15 +224,19 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
             return false;
         makeTransfer();
         return true;
-    case 9:
+    case 9: {
+        const TProgressStretch stretch(ProgressAfterMasks, 1);
         if (kind != RunKind::Summary)
             (void)m_transfer->ReadMasks();
         return !setUp || readComplete();
+    }
     case 10: {
         // A set-up stops at the first value that does not come: the form must never show defaults as the
         // logger's settings, since closing it writes them back.
         m_transfer->StopAtFirstFailure = setUp;
+        m_transfer->ProgressEnd = ProgressAfterSettings;
         (void)m_transfer->TransferSettings(TSettingsTransfer::Direction::Read);
+        m_transfer->ProgressEnd = -1;
         m_transfer->StopAtFirstFailure = false;
         return !setUp || readComplete();
     }
@@ -238,9 +251,12 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
     case 12:
         ScanCAN(true);
         return readComplete();
-    default:
+    default: {
         // What the set-up form reads when it first shows; the write-back rebuilds the log list from it.
-        (void)m_transfer->ReadCANLogChannels();
+        {
+            const TProgressStretch stretch(ReadProgressMaximum, 1);
+            (void)m_transfer->ReadCANLogChannels();
+        }
         if (!readComplete())
             return false;
         m_formShown = m_hooks.ShowSetupForm && m_hooks.ShowSetupForm();
@@ -248,6 +264,7 @@ bool TLoggerSetup::runStep(int step, RunKind kind, bool& done)
             tell(TLinkMessage::error("IDS_NOSETUPFORM"));
         done = true;
         return true;
+    }
     }
 }
 
@@ -257,7 +274,12 @@ bool TLoggerSetup::readComplete()
         m_readIncomplete = true;
     if (!m_readIncomplete)
         return true;
-    tellUnlessAborted(TLinkMessage::error("IDS_SETUP_READINCOMPLETE"));
+    // The setting whose value did not come, when a settings step stopped the read.
+    const char* part = m_transfer != nullptr ? m_transfer->FailedPart() : nullptr;
+    tellUnlessAborted(TLinkMessage::error(
+        "IDS_SETUP_READINCOMPLETE",
+        part == nullptr ? QString()
+                        : QStringLiteral("\r\n") + Translations::tr("IDS_SETUP_NOTREADPART").arg(Translations::tr(part))));
     return false;
 }
 
@@ -274,9 +296,10 @@ bool TLoggerSetup::stepCloseCard(RunKind kind, bool& done)
             if (!ok && kind == RunKind::SetUp)
                 tellUnlessAborted(TLinkMessage::error("IDS_CLOSECF_FAIL", {}, "IDS_REMOVE_CF"));
         } else if (notLogger) {
-            // Another unit answers: the run ends as if the user had aborted it.
+            // Another unit answers: the run ends as if the user had aborted it, and nothing is given back.
             ok = false;
             done = true;
+            m_otherUnit = true;
             Progress().RequestAbort();
         }
     }
@@ -284,10 +307,12 @@ bool TLoggerSetup::stepCloseCard(RunKind kind, bool& done)
     return ok;
 }
 
-void TLoggerSetup::endSequence(RunKind kind, const TReadOutcome& outcome)
+void TLoggerSetup::endSequence(RunKind kind, TReadOutcome& outcome)
 {
     switch (outcome.End) {
     case Outcome::Aborted:
+        outcome.OtherUnit = m_otherUnit;
+        outcome.GivenBack = !m_otherUnit && GiveBackAfterAbort(kind);
         EndNoComms();
         Close();
         break;
@@ -324,12 +349,16 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
         m_hooks.ShowCaption(QStringLiteral("COM ") + (m_hooks.PortName ? m_hooks.PortName() : QString()));
     Progress().Show(Translations::tr("IDS_SETUP"), QString(), WriteProgressMaximum);
     QuietBeforeRetry();
+    m_transfer->ProgressEnd = ProgressAfterWriteBack;
     result = m_transfer->WriteBack(checkMemory, clearMemory);
+    m_transfer->ProgressEnd = -1;
     for (const TLinkMessage& message : result.Status.Messages)
         tellUnlessAborted(message);
     if (aborted()) {
-        // Part of the new settings may be in the logger now: the user is told which.
-        tellWriteAborted(result);
+        // Part of the new settings may be in the logger now: the user is told which, once the logger is his
+        // again. The third generation keeps the log rate it had: its new one was not written.
+        const bool back = GiveBackAfterAbort(RunKind::SetUp);
+        tellWriteAborted(result, back);
         EndNoComms();
         Close();
         return result;
@@ -344,14 +373,17 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
         return result;
     }
     m_gpsRateTaken = false;
-    FinishSession(RunKind::SetUp);
+    (void)FinishSession(RunKind::SetUp);
     if (aborted()) {
         // Every part is in the logger, the third generation's log rate only once its receiver took it: an
-        // Abort while the session ends is told as one during the write.
+        // Abort while the session ends is told as one during the write, once the session's end has run again
+        // (with the rate the receiver now holds).
         TSettingsTransfer::TWriteBackResult told = result;
+        const bool rateTaken = m_gpsRateTaken;
         if (kind().LogRateAtGpsStart())
-            (m_gpsRateTaken ? told.WrittenParts : told.UnwrittenParts) << "IDS_WBPART_LOGRATE";
-        tellWriteAborted(told);
+            (rateTaken ? told.WrittenParts : told.UnwrittenParts) << "IDS_WBPART_LOGRATE";
+        const bool back = GiveBackAfterAbort(RunKind::SetUp, rateTaken);
+        tellWriteAborted(told, back);
         EndNoComms();
     }
     Close();
@@ -360,11 +392,28 @@ TSettingsTransfer::TWriteBackResult TLoggerSetup::WriteSetup(bool checkMemory,
     return result;
 }
 
-void TLoggerSetup::tellWriteAborted(const TSettingsTransfer::TWriteBackResult& result)
+void TLoggerSetup::tellWriteAborted(const TSettingsTransfer::TWriteBackResult& result, bool givenBack)
 {
-    tell(result.UnwrittenParts.isEmpty()
-             ? TLinkMessage::information("IDS_WRITEBACK_ABORTEDALLWRITTEN", WrittenPartsText(result))
-             : TLinkMessage::error("IDS_WRITEBACK_ABORTED", WrittenPartsText(result)));
+    TLinkMessage message = result.UnwrittenParts.isEmpty()
+                               ? TLinkMessage::information("IDS_WRITEBACK_ABORTEDALLWRITTEN", WrittenPartsText(result))
+                               : TLinkMessage::error("IDS_WRITEBACK_ABORTED", WrittenPartsText(result));
+    if (!givenBack)
+        message.SecondKey = "IDS_POWERCYCLE";
+    tell(message);
+}
+
+bool TLoggerSetup::GiveBackAfterAbort(RunKind kind, bool newLogRate)
+{
+    // The Abort ends the transfer, not the session: the logger is given back as at the end of any run, so
+    // that it logs and streams again without a power cycle. A second Abort ends that too.
+    m_layer.ClearAbort();
+    // The stream may be on already (an Abort as it was switched on, or before it was switched off): it is
+    // quieted first, so that no packet is taken as a reply. A logger that will not be quiet is still given back.
+    (void)m_commands.SetSerialOutput(1);
+    m_logRateAsRead = !newLogRate;
+    const bool back = !aborted() && FinishSession(kind);
+    m_logRateAsRead = false;
+    return back;
 }
 
 void TLoggerSetup::QuietBeforeRetry()
@@ -389,11 +438,11 @@ QString TLoggerSetup::WrittenPartsText(const TSettingsTransfer::TWriteBackResult
     return text;
 }
 
-void TLoggerSetup::FinishSession(RunKind kind)
+bool TLoggerSetup::FinishSession(RunKind kind)
 {
     if (aborted()) {
         Progress().Hide();
-        return;
+        return false;
     }
     const bool setUp = kind == RunKind::SetUp;
     const std::uint8_t model = m_type.Model;
@@ -415,6 +464,7 @@ void TLoggerSetup::FinishSession(RunKind kind)
     if (m_hooks.ShowCaption)
         m_hooks.ShowCaption(Translations::tr("IDS_NOCOMMS"));
     Progress().Hide();
+    return !aborted();
 }
 
 void TLoggerSetup::EndNoComms()

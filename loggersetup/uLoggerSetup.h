@@ -3,7 +3,9 @@
 // identifies the unit from its serial number, unlocks its settings memory, checks its firmware, reads every
 // setting into the model and finds the modules on its bus; a set-up run then hands over to the set-up form,
 // a summary run to the summary window, a CAN-names run to the live windows. FinishSession puts the logger
-// back as it was found: GPS output on, card file reopened, live stream running.
+// back as it was found: GPS output on, card file reopened, live stream running; an Abort of a read or a write
+// ends the transfer and then does the same (GiveBackAfterAbort). The progress bar moves part by part through
+// the read (the module channels are most of it) and the write.
 //
 // Plain logic over the link's command layer: what the program around it must do (captions, locking the
 // other windows, message boxes, the set-up form) goes through TLoggerSetupHooks. Each step writes its label
@@ -20,9 +22,15 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TCommandLayer;
 class TComms;
+class TProgressStretch;
+namespace ModuleList
+{
+struct TModuleRecord;
+}
 class TGPSCommands;
 class TGlobalVariables;
 class TLoggerCommands;
@@ -84,6 +92,8 @@ public:
     struct TReadOutcome {
         Outcome End = Outcome::Failed;
         QString FailedStep; ///< the step that failed, when one did
+        bool GivenBack = false; ///< Aborted: the session's end ran, the logger streams again
+        bool OtherUnit = false; ///< Aborted: another unit than a logger answered (and was told)
         [[nodiscard]] bool ok() const { return End == Outcome::SetupOpen || End == Outcome::Completed; }
     };
 
@@ -117,8 +127,13 @@ public:
     void QuietBeforeRetry();
     /// The written and unwritten parts of a write-back, each on its own line after a line break.
     [[nodiscard]] static QString WrittenPartsText(const TSettingsTransfer::TWriteBackResult& result);
-    /// Ends a session: GPS output on, settings reloaded (kind SetUp), card file reopened, stream on.
-    void FinishSession(RunKind kind);
+    /// Ends a session: GPS output on, settings reloaded (kind SetUp), card file reopened, stream on. False when
+    /// an Abort stopped it (nothing is done after an Abort already set).
+    bool FinishSession(RunKind kind);
+    /// After an Abort of a run: the session's end, so that the logger logs and streams again as it was found;
+    /// the third generation's receiver gets the log rate read from it unless newLogRate. False when a second
+    /// Abort stopped it too (the user must power-cycle the logger then).
+    bool GiveBackAfterAbort(RunKind kind, bool newLogRate = false);
     /// Clears busy and shows "No serial data".
     void EndNoComms();
     /// Releases the link and the other windows and closes the transcript (the service closes).
@@ -155,8 +170,8 @@ public:
     /// Builds the available-channel list of the live windows and marks the names known.
     void ReadCANNames();
     /// Reads every channel of a slot's module (groups 1 to 6), then sets its bus word and reads its
-    /// configuration; false when a request failed.
-    bool ReadModuleChannels(int slot);
+    /// configuration; false when a request failed. Each channel moves the bar a part of stretch on.
+    bool ReadModuleChannels(int slot, TProgressStretch* stretch = nullptr);
     /// Tells the module in slot to store its settings.
     bool SaveModuleEEPROM(int slot);
     /// The write-back's module part: settings stored where the kind needs it, the bus word sent to every
@@ -168,6 +183,8 @@ public:
 
 private:
     [[nodiscard]] TLoggerKind kind() const;
+    /// The channels the module steps read of the modules in a module list.
+    [[nodiscard]] int channelsToRead(const std::vector<ModuleList::TModuleRecord>& records) const;
     [[nodiscard]] bool isVariant() const;
     [[nodiscard]] bool aborted() const;
     bool runStep(int step, RunKind kind, bool& done);
@@ -179,12 +196,13 @@ private:
     void progress(int position);
     void tell(const TLinkMessage& message);
     void tellUnlessAborted(const TLinkMessage& message);
-    /// After an Abort of the write-back: what the logger holds of the new settings.
-    void tellWriteAborted(const TSettingsTransfer::TWriteBackResult& result);
+    /// After an Abort of the write-back: what the logger holds of the new settings, and a power cycle when it
+    /// was not given back.
+    void tellWriteAborted(const TSettingsTransfer::TWriteBackResult& result, bool givenBack);
     void makeTransfer();
     void openTranscript(RunKind kind);
     void closeTranscript();
-    void endSequence(RunKind kind, const TReadOutcome& outcome);
+    void endSequence(RunKind kind, TReadOutcome& outcome);
     /// A reply of a command with start byte (status and data), empty when none came.
     QByteArray request(std::uint8_t command, int waits, int replyLength);
 
@@ -204,4 +222,6 @@ private:
     bool m_readIncomplete = false;
     bool m_quietBeforeWrite = false;
     bool m_gpsRateTaken = false; ///< the third generation's receiver confirmed the log rate sent at its start
+    bool m_logRateAsRead = false; ///< the receiver is started at the log rate read, not the one edited
+    bool m_otherUnit = false;     ///< another unit than a logger answered: the run ends as aborted
 };

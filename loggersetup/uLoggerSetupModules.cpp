@@ -21,6 +21,9 @@ constexpr std::uint8_t ModuleKindYaw = 129;
 constexpr std::uint8_t ModuleKindDisplayPort = 128;
 // Lets the logger finish its scan before the module list is read.
 constexpr int ScanSettleMs = 5;
+// The read's bar: where it stands once the module list is read, and once every module's channels are.
+constexpr int ProgressAfterModuleList = 81;
+constexpr int ProgressAfterModuleChannels = 97;
 constexpr int LongGroup = 6;   // the module's 32-bit parameter and its commands
 constexpr int ConfigGroup = 7; // the module's configuration bytes
 constexpr int ModuleGroups = 6; // groups 1..6 describe a channel
@@ -75,12 +78,14 @@ void TLoggerSetup::GetModulesFound()
     m_layer.Log(QStringLiteral("Get Modules Found"));
     const TLinkResult<QByteArray> list =
         m_commands.ReadMemory(TLoggerCommands::AddressBytes(ModuleList::Address), ModuleList::Length);
-    progress(81);
+    progress(ProgressAfterModuleList);
     if (!list.ok() || list.Value.isEmpty()) {
         m_readIncomplete = true;
         return;
     }
     const std::vector<ModuleList::TModuleRecord> records = ModuleList::Decode(list.Value);
+    // The channels are most of a read's work: the bar moves on with each of them.
+    TProgressStretch stretch(ProgressAfterModuleChannels, channelsToRead(records));
     for (std::size_t s = 0; s < records.size() && s < TZAVO_Info::SlotCount && !aborted(); ++s) {
         const ModuleList::TModuleRecord& record = records[s];
         TCorvantisModule& slot = m_info.Modules[s];
@@ -99,14 +104,26 @@ void TLoggerSetup::GetModulesFound()
                               "IDS_CHECKWEBSITE"});
         slot.SetScanned(true);
         // A module whose channels did not all come is left with what came; the set-up is not opened on it.
-        if (slot.ChannelCount() > 0 && !ReadModuleChannels(static_cast<int>(s) + 1) && m_hooks.ModuleGroup)
+        if (slot.ChannelCount() > 0 && !ReadModuleChannels(static_cast<int>(s) + 1, &stretch) && m_hooks.ModuleGroup)
             m_readIncomplete = true;
     }
     if (ModulesFound)
         ModulesFound();
 }
 
-bool TLoggerSetup::ReadModuleChannels(int slot)
+int TLoggerSetup::channelsToRead(const std::vector<ModuleList::TModuleRecord>& records) const
+{
+    int channels = 0;
+    for (std::size_t s = 0; s < records.size() && s < TZAVO_Info::SlotCount; ++s) {
+        TCorvantisModule module;
+        ModuleList::ApplyRecord(records[s], m_type.GPSRevision, module);
+        if (!module.Name.isEmpty() && records[s].Kind != ModuleKindDisplayPort && records[s].Kind != ModuleKindYaw)
+            channels += module.ChannelCount();
+    }
+    return channels;
+}
+
+bool TLoggerSetup::ReadModuleChannels(int slot, TProgressStretch* stretch)
 {
     if (!m_hooks.ModuleGroup)
         return false;
@@ -121,6 +138,8 @@ bool TLoggerSetup::ReadModuleChannels(int slot)
         m_layer.Log(text);
         for (int group = 1; group <= ModuleGroups && ok; ++group)
             ok = m_hooks.ModuleGroup(m_info, slot, j + 1, group, {}).ok();
+        if (stretch != nullptr)
+            stretch->PartDone();
     }
     if (ok && m_hooks.ModuleGroup(m_info, slot, 1, LongGroup, BusWordPlain).ok())
         (void)m_hooks.ModuleGroup(m_info, slot, 1, ConfigGroup, {});

@@ -19,6 +19,16 @@ TLoggerSetupService::TLoggerSetupService(TMain& main, TLoggerLinkService& link, 
 
 TLoggerSetupService::~TLoggerSetupService() = default;
 
+TLoggerSetupService::AbortToldByRun::AbortToldByRun(TLoggerLinkService& link) : m_link(link)
+{
+    m_link.SetAbortToldByRun(true);
+}
+
+TLoggerSetupService::AbortToldByRun::~AbortToldByRun()
+{
+    m_link.SetAbortToldByRun(false);
+}
+
 void TLoggerSetupService::tell(const TLinkMessage& message)
 {
     const MessageKind kind =
@@ -92,9 +102,24 @@ void TLoggerSetupService::ReadSetup(int mode)
     // The output blocks hold knots and metres; the windows show the user's units.
     const TUnitsOfMeasurement& units = m_globals.UnitsOfMeasurement;
     m_session->Context.Units = {units.VelocityUnit, units.DistanceUnit == TUnitsOfMeasurement::Feet};
-    const TLoggerSetup::TReadOutcome outcome = m_session->ReadSetup(kind);
+    TLoggerSetup::TReadOutcome outcome;
+    {
+        const AbortToldByRun told(m_link);
+        outcome = m_session->ReadSetup(kind);
+    }
     m_lastOutcome = outcome.End;
+    if (outcome.End == TLoggerSetup::Outcome::Aborted) {
+        // The logger streams again while the user reads the box: the run lets go of it first, so that the
+        // names read its stream asks for finds no session open and PC logging goes on.
+        if (m_namesRun)
+            m_link.Comms().ChannelNamesRead = true;
+        endSession();
+        if (!outcome.OtherUnit)
+            tellReadAborted(outcome.GivenBack);
+        return;
+    }
     if (outcome.End == TLoggerSetup::Outcome::SetupOpen) {
+        const AbortToldByRun told(m_link);
         const bool opened = OpenSetupWindow && OpenSetupWindow(*m_session);
         if (opened && m_link.Layer().AbortRequested()) {
             // Abort while the window filled: it would show values that were never read and write them back
@@ -102,9 +127,11 @@ void TLoggerSetupService::ReadSetup(int mode)
             if (DiscardSetupWindow)
                 DiscardSetupWindow();
             m_lastOutcome = TLoggerSetup::Outcome::Aborted;
+            const bool back = m_session->GiveBackAfterAbort(kind);
             m_session->EndNoComms();
             m_session->Close();
             endSession();
+            tellReadAborted(back);
             return;
         }
         if (opened) {
@@ -143,12 +170,22 @@ void TLoggerSetupService::reportWhatWasRead()
     dialogs().message(&m_main, MessageKind::Information, QCoreApplication::applicationName(), text, QMessageBox::Ok);
 }
 
+void TLoggerSetupService::tellReadAborted(bool givenBack)
+{
+    tell(givenBack ? TLinkMessage::information("IDS_SETUP_READABORTED")
+                   : TLinkMessage::error("IDS_SETUP_READABORTED", {}, "IDS_POWERCYCLE"));
+}
+
 bool TLoggerSetupService::EndSetup(bool backToForm)
 {
     if (m_session == nullptr)
         return false;
     for (;;) {
-        const TSettingsTransfer::TWriteBackResult result = m_session->WriteSetup(true);
+        TSettingsTransfer::TWriteBackResult result;
+        {
+            const AbortToldByRun told(m_link);
+            result = m_session->WriteSetup(true);
+        }
         if (result.ok() || m_session->Transfer() == nullptr || !m_link.Comms().Busy) {
             endSession();
             return result.ok();

@@ -45,8 +45,23 @@ public:
     [[nodiscard]] std::optional<TLoggerSetup::Outcome> LastOutcome() const { return m_lastOutcome; }
 
 private:
+    /// A read or write of the session runs: it gives the logger back after an Abort and tells the user itself.
+    class AbortToldByRun
+    {
+    public:
+        explicit AbortToldByRun(TLoggerLinkService& link);
+        ~AbortToldByRun();
+        AbortToldByRun(const AbortToldByRun&) = delete;
+        AbortToldByRun& operator=(const AbortToldByRun&) = delete;
+
+    private:
+        TLoggerLinkService& m_link;
+    };
+
     TLoggerSetupHooks makeHooks();
     void tell(const TLinkMessage& message);
+    /// An aborted read: the logger's settings unchanged, and a power cycle when it was not given back.
+    void tellReadAborted(bool givenBack);
     void lockWindows(bool lock);
     void postChannelsChanged();
     void reportWhatWasRead();

@@ -130,7 +130,8 @@ bool TLoggerSetup::StartStopGPS(int mode)
     if (mode == 0 && kind().LogRateAtGpsStart()) {
         // The third generation takes its log rate as the receiver's rate. A rate this session did not read
         // is asked first: a run that ended early must not set the receiver to the model's default.
-        std::uint8_t code = m_info.SetupTabInfo.Log.LogRate;
+        const TSetupLog& log = m_info.SetupTabInfo.Log;
+        std::uint8_t code = m_logRateAsRead ? log.LogRateRead : log.LogRate;
         if (m_transfer == nullptr || !m_transfer->LogRateKnown) {
             const TCommandResult asked = m_layer.SendCommand(GpsRateCommand, GpsRateFrameLength,
                                                              SettingsMemory::GpsRateQuestion(), GpsRateWaits,

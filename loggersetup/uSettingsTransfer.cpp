@@ -1,5 +1,6 @@
 #include "uSettingsTransfer.h"
 
+#include "core/uProgress.h"
 #include "link/uCommandLayer.h"
 #include "link/uGPSCommands.h"
 #include "link/uLoggerCommands.h"
@@ -9,6 +10,7 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <optional>
 
 namespace
 {
@@ -86,8 +88,11 @@ void TSettingsTransfer::transcriptLine(const QString& text)
 
 void TSettingsTransfer::label(const char* key)
 {
+    // The strip names the step under way, so that a slow logger is seen working through them.
+    const QString text = Translations::tr(key);
+    Progress().SetCaption(text);
     transcriptLine(QString());
-    transcriptLine(Translations::tr(key));
+    transcriptLine(text);
 }
 
 void TSettingsTransfer::report(TLinkStatus& status, const char* key) const
@@ -136,6 +141,14 @@ std::vector<TSettingsTransfer::TSettingsStep> TSettingsTransfer::settingsSteps()
 
 TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
 {
+    std::optional<TProgressStretch> stretch;
+    if (ProgressEnd >= 0)
+        stretch.emplace(ProgressEnd, static_cast<int>(settingsSteps().size()));
+    return runSettingsSteps(direction, stretch ? &*stretch : nullptr);
+}
+
+TLinkStatus TSettingsTransfer::runSettingsSteps(Direction direction, TProgressStretch* stretch)
+{
     const TLoggerKind& kind = m_context.Kind;
     if (kind.IsTeko())
         return isRead(direction) ? ReadLogOnlyWhenMoving() : TLinkStatus{};
@@ -148,6 +161,8 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
         const int unreadBefore = m_unread;
         m_stepDeferred = false;
         const TLinkStatus outcome = (this->*step.Run)(direction);
+        if (stretch != nullptr)
+            stretch->PartDone();
         merge(sequence, outcome);
         if (outcome.ok() && !isRead(direction) && !m_stepDeferred && !hasWriteBackPart(m_written, step.Part))
             m_written << step.Part;
@@ -170,6 +185,16 @@ TLinkStatus TSettingsTransfer::TransferSettings(Direction direction)
             FailedStep = QStringLiteral("ReinitCAN");
     }
     return sequence;
+}
+
+const char* TSettingsTransfer::FailedPart() const
+{
+    if (FailedStep == QLatin1String("ReinitCAN"))
+        return "IDS_WBPART_CANRESTART";
+    for (const TSettingsStep& step : settingsSteps())
+        if (FailedStep == QLatin1String(step.Name))
+            return step.Part;
+    return nullptr;
 }
 
 QList<const char*> TSettingsTransfer::writeBackParts() const
@@ -210,35 +235,42 @@ TSettingsTransfer::TWriteBackResult TSettingsTransfer::WriteBack(bool checkMemor
                 result.UnwrittenParts << planned;
         return result;
     };
+    // The bar moves a part on with the log list and masks, the modules' words, the bus word, each settings
+    // step, the vehicle separation and the level output's source.
+    constexpr int PartsBesideTheSettings = 5;
+    std::optional<TProgressStretch> stretch;
+    if (ProgressEnd >= 0)
+        stretch.emplace(ProgressEnd, static_cast<int>(settingsSteps().size()) + PartsBesideTheSettings);
+    const auto partDone = [&stretch] {
+        if (stretch)
+            stretch->PartDone();
+    };
     TLinkStatus status = WriteLogChannels(checkMemory, clearMemory);
     if (!status.ok())
         return stop(status, QStringLiteral("WriteLogChannels"), "IDS_WBPART_CHANNELS");
     m_written << "IDS_WBPART_CHANNELS";
+    partDone();
     if (!m_context.Kind.IsTeko()) {
         if (BeforeModuleBusWord)
             BeforeModuleBusWord();
+        partDone();
         status = WriteModuleBusWord();
         if (!status.ok())
             return stop(status, QStringLiteral("WriteModuleBusWord"), "IDS_WBPART_MODULEWORD");
         m_written << "IDS_WBPART_MODULEWORD";
+        partDone();
     }
     StopAtFirstFailure = true;
-    status = TransferSettings(Direction::Write);
+    status = runSettingsSteps(Direction::Write, stretch ? &*stretch : nullptr);
     StopAtFirstFailure = false;
-    if (!status.ok()) {
-        const char* part = nullptr;
-        for (const TSettingsStep& step : settingsSteps())
-            if (FailedStep == QLatin1String(step.Name))
-                part = step.Part;
-        if (FailedStep == QLatin1String("ReinitCAN"))
-            part = "IDS_WBPART_CANRESTART";
-        return stop(status, FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep, part);
-    }
+    if (!status.ok())
+        return stop(status, FailedStep.isEmpty() ? QStringLiteral("TransferSettings") : FailedStep, FailedPart());
     // A failed vehicle-separation write is told, the level source is still written, and then the write-back
     // stops like any other step, so that the edits are not lost with the closing form.
     const TLinkStatus separation = VehicleSeparationWrite ? VehicleSeparationWrite() : TLinkStatus{};
     if (VehicleSeparationWrite && separation.ok())
         m_written << "IDS_WBPART_VEHICLESEPARATION";
+    partDone();
     status = WriteLevelModuleSource();
     TLinkStatus told = separation;
     told.add(status);
@@ -511,8 +543,11 @@ TLinkStatus TSettingsTransfer::TransferDopplerSmoothing(Direction direction)
     const TDopplerResult receiver = Receiver->SetDopplerSmoothing(isRead(direction) ? 1 : 0, gps.Optimisation);
     TLinkStatus status = receiver.Status;
     if (isRead(direction)) {
+        // A value the receiver did not give is not read: the session's end writes it back as the logger's.
         if (receiver.Ok)
             gps.SetOptimisation(static_cast<std::uint8_t>(std::clamp(receiver.Value, 0.0, 255.0)));
+        else if (!m_layer.AbortRequested())
+            ++m_unread;
         return {};
     }
     transcriptLine(QStringLiteral("Set SMI Settings Setting"));
@@ -528,22 +563,30 @@ TLinkStatus TSettingsTransfer::ReadReceiverSmoothing()
     transcriptLine(QString());
     transcriptLine(QStringLiteral("Get DAP value"));
     const std::uint8_t engine = m_context.Engine;
-    if (engine == 2 || engine == 4 || engine == 5 || engine == 6) {
-        QString text = QStringLiteral("$JTAU,SPEED");
-        if (m_context.Kind.IsVariant())
-            text += QLatin1Char('\r');
-        const QByteArray answer = Receiver->SendTerminalText(text, false);
+    const bool jFamily = engine == 2 || engine == 4 || engine == 5 || engine == 6;
+    QString text = jFamily ? QStringLiteral("$JTAU,SPEED") : QStringLiteral("$PASHQ,DAP");
+    if (jFamily && m_context.Kind.IsVariant())
+        text += QLatin1Char('\r');
+    const QByteArray answer = Receiver->SendTerminalText(text, false);
+    if (answer.isEmpty())
+        return {m_layer.AbortRequested() ? LinkVerdict::Aborted : LinkVerdict::NoResponse, {}};
+    if (jFamily)
         gps.SetOptimisation(answer.contains("0.07") ? 2 : answer.contains("0.06") ? 0 : 1);
-    } else {
-        const QByteArray answer = Receiver->SendTerminalText(QStringLiteral("$PASHQ,DAP"), false);
+    else
         gps.SetOptimisation(answer.contains("0.5") ? 2 : answer.contains("0.3") ? 1 : 0);
-    }
     return {};
 }
 
-TLinkStatus TSettingsTransfer::readReceiverSmoothingStep(Direction)
+TLinkStatus TSettingsTransfer::readReceiverSmoothingStep(Direction direction)
 {
-    return ReadReceiverSmoothing();
+    // The level is only asked, in both directions: a write-back does not stop for it. Unanswered, however long
+    // it was awaited, the level shown would be a default, not the receiver's.
+    const TLinkStatus status = ReadReceiverSmoothing();
+    if (!isRead(direction))
+        return {};
+    if (status.Verdict == LinkVerdict::NoResponse)
+        ++m_unread;
+    return status;
 }
 
 TLinkStatus TSettingsTransfer::TransferIMUKalman(Direction direction)

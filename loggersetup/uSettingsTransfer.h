@@ -16,6 +16,7 @@
 
 class TCommandLayer;
 class TGPSCommands;
+class TProgressStretch;
 class TLoggerCommands;
 class TZAVOType;
 struct TAvailableCAN;
@@ -66,7 +67,8 @@ public:
     TLinkStatus TransferIMUKalman(Direction direction);
     /// Third generation: the receiver's smoothing asked (Read) or set (Write), then written to 450.
     TLinkStatus TransferDopplerSmoothing(Direction direction);
-    /// Second generation: the receiver's smoothing level, asked in its own words (both directions).
+    /// Second generation: the receiver's smoothing level, asked in its own words (both directions). NoResponse
+    /// when the receiver gave no answer (the level is then left as it was).
     TLinkStatus ReadReceiverSmoothing();
     /// The receiver commands of the smoothing steps; nullptr leaves those steps out.
     TGPSCommands* Receiver = nullptr;
@@ -128,6 +130,11 @@ public:
     /// While set, TransferSettings stops at the first failed step and names it.
     bool StopAtFirstFailure = false;
     QString FailedStep;
+    /// The part of the settings the user knows FailedStep as (an IDS_ key); nullptr when none.
+    [[nodiscard]] const char* FailedPart() const;
+    /// Where the progress bar stands when TransferSettings or WriteBack ends, reached in equal steps from where
+    /// it stands as they start; negative: the bar is left to the commands.
+    int ProgressEnd = -1;
 
     // ---- write sequence pieces ----
     /// The module-bus word at 241..244, one byte at a time; Done only when all four were accepted.
@@ -165,6 +172,8 @@ private:
     };
     /// The settings sub-sequence's steps for this logger, in order.
     [[nodiscard]] std::vector<TSettingsStep> settingsSteps() const;
+    /// The settings sub-sequence, each step moving the bar one part of stretch on (none: not moved).
+    TLinkStatus runSettingsSteps(Direction direction, TProgressStretch* stretch);
     /// Every part a write-back of this logger writes, in order.
     [[nodiscard]] QList<const char*> writeBackParts() const;
     TLinkStatus readReceiverSmoothingStep(Direction direction);
@@ -172,6 +181,7 @@ private:
     /// A CAN change: the inertial unit re-initialises at once (then taken() runs), others at the end.
     TLinkStatus reinitNowOrLater(const std::function<void()>& taken);
     TLinkStatus writeByte(std::uint32_t address, std::uint8_t value, const char* failKey);
+    /// Names a step: on the progress strip and in the transcript.
     void label(const char* key);
     void transcriptLine(const QString& text);
     /// Adds the message unless the user aborted (then the failure speaks for itself).

@@ -21,7 +21,6 @@ namespace
 const QString LineEnd = QStringLiteral("\r\n");
 constexpr int ClosePauseMs = 100;
 constexpr int BaudPauseMs = 10;
-constexpr int WritePauseMs = 50;
 constexpr qint64 MaxCalibrationFileSize = 4 * 1024 * 1024;
 constexpr int LastStep = 15;
 
@@ -373,7 +372,7 @@ bool TLoggerSetup::Upload()
             showFailure(result);
             return fail({});
         }
-        (void)Waiting::delay(WritePauseMs);
+        (void)Waiting::delay(m_link.AfterWriteMs);
         m_state.StepProgress();
     }
     if (unit.UnitType == InputModuleType && !ResetEeprom())

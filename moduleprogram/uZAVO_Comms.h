@@ -50,6 +50,9 @@ public:
     static constexpr int ReloadWaits = 7;
     static constexpr int BlockWaits = 3;
 
+    /// The unit's rest after each block written; a simulated unit needs none.
+    int AfterWriteMs = 50;
+
     /// port must outlive the link.
     explicit TZAVO_Comms(SerialPort& port, QObject* parent = nullptr);
 

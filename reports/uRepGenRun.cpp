@@ -313,6 +313,8 @@ void TRepGen::NewLiveData()
         return;
     // The logger's rate may only become known once its stream flows, so every sample brings it along.
     m_model->Window().Rate = m_globals.ZAVOType.LogRate > 0 ? m_globals.ZAVOType.LogRate : 20.0;
+    // The clock takes the logger's rate as the stream's times show it: the rate above halves for a lost packet.
+    m_feeder->SetLiveRate(m_globals.RealTimeMode ? m_comms.StreamRate.Rate(m_model->Window().Rate) : 0.0);
     if (repeatsUsedUp())
         endOfFile();
     m_feeder->FeedLive(LiveSampleValues(m_comms, m_globals), m_run.Running);

@@ -66,7 +66,6 @@ void TSampleFeeder::followRate()
     if (rate != m_clockRate) {
         m_clockRate = rate;
         m_fileClock.Clock().SetRate(rate);
-        m_liveClock.Clock().SetRate(rate);
     }
 }
 
@@ -131,7 +130,7 @@ const TClockTick& TSampleFeeder::fileTick(const FileSource& source, int sample)
 
 void TSampleFeeder::stampLive(quint8 entry, const TSampleValues& values)
 {
-    followRate();
+    m_liveClock.Clock().SetRate(m_liveRate > 0.0 ? m_liveRate : m_model.Window().Rate);
     // The oldest held entries first: each is placed from the one placed before it.
     const TClockTick tick =
         m_liveClock.Next(values[SampleChannel::SecondsOfDay], evidence(values), entry,

@@ -57,6 +57,8 @@ public:
     void FeedLive(const TSampleValues& values, bool running);
     /// A live run starts: it waits out the warm-up again before its first step.
     void RestartWarmUp() { m_warmUp = true; }
+    /// The rate the live samples' clock takes: the logger's, as its stream's times show it; 0: the window's.
+    void SetLiveRate(double rateHz) { m_liveRate = rateHz; }
 
     quint8 WindowIndex() const { return m_index; }
     bool WarmingUp() const { return m_warmUp; }
@@ -84,6 +86,7 @@ private:
     void stampLive(quint8 entry, const TSampleValues& values);
     /// Steps the live entries up to \a due the clock has settled, in order.
     void stepLive(quint8 due);
+    /// The file's clock takes the window's rate.
     void followRate();
     /// What a sample's values tell the clock of the vehicle.
     TClockEvidence evidence(const TSampleValues& values) const;
@@ -108,7 +111,8 @@ private:
     int m_firstTick = 0;
     int m_nextTick = 0;
     bool m_fileEnded = false;
-    // Live: the clock, holding samples by their entry, and the next entry to step.
+    // Live: the clock, holding samples by their entry, at its own rate, and the next entry to step.
     TClockQueue<quint8> m_liveClock;
+    double m_liveRate = 0.0;
     quint8 m_nextStep = 0;
 };

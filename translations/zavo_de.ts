@@ -8173,6 +8173,18 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>Die Einstellungen des Loggers konnten nicht alle gelesen werden, daher wird die Einrichtung nicht geöffnet: Beim Schließen würden nicht gelesene Werte in den Logger geschrieben. Prüfen Sie die Verbindung zum Logger und versuchen Sie es erneut.</translation>
     </message>
+    <message id="IDS_SETUP_NOTREADPART">
+        <source>This setting did not come: %1.</source>
+        <translation>Diese Einstellung kam nicht an: %1.</translation>
+    </message>
+    <message id="IDS_SETUP_READABORTED">
+        <source>The reading of the settings was aborted: none of the logger's settings was changed.</source>
+        <translation>Das Lesen der Einstellungen wurde abgebrochen: Keine Einstellung des Loggers wurde geändert.</translation>
+    </message>
+    <message id="IDS_WAITINGFORLOGGER">
+        <source>Waiting for the logger</source>
+        <translation>Warten auf den Logger</translation>
+    </message>
     <message id="IDS_OUTPUTS_READFAIL">
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>Die Ausgangseinstellungen konnten nicht aus dem Logger gelesen werden, daher wird die Ausgangskonfiguration nicht geöffnet: Nicht gelesene Werte dürfen nicht übernommen werden. Prüfen Sie die Verbindung zum Logger und versuchen Sie es erneut.</translation>

@@ -8173,6 +8173,18 @@ Are you sure you want to close PC file manager?</translation>
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</translation>
     </message>
+    <message id="IDS_SETUP_NOTREADPART">
+        <source>This setting did not come: %1.</source>
+        <translation>This setting did not come: %1.</translation>
+    </message>
+    <message id="IDS_SETUP_READABORTED">
+        <source>The reading of the settings was aborted: none of the logger's settings was changed.</source>
+        <translation>The reading of the settings was aborted: none of the logger's settings was changed.</translation>
+    </message>
+    <message id="IDS_WAITINGFORLOGGER">
+        <source>Waiting for the logger</source>
+        <translation>Waiting for the logger</translation>
+    </message>
     <message id="IDS_OUTPUTS_READFAIL">
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</translation>

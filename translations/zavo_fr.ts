@@ -8173,6 +8173,18 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>Les réglages de l'enregistreur n'ont pas pu être tous lus : la configuration n'est pas ouverte, car sa fermeture écrirait dans l'enregistreur des valeurs qui n'ont pas été lues. Vérifiez la connexion à l'enregistreur et réessayez.</translation>
     </message>
+    <message id="IDS_SETUP_NOTREADPART">
+        <source>This setting did not come: %1.</source>
+        <translation>Ce réglage n'est pas parvenu : %1.</translation>
+    </message>
+    <message id="IDS_SETUP_READABORTED">
+        <source>The reading of the settings was aborted: none of the logger's settings was changed.</source>
+        <translation>La lecture des réglages a été interrompue : aucun réglage de l'enregistreur n'a été modifié.</translation>
+    </message>
+    <message id="IDS_WAITINGFORLOGGER">
+        <source>Waiting for the logger</source>
+        <translation>En attente de l'enregistreur</translation>
+    </message>
     <message id="IDS_OUTPUTS_READFAIL">
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>Les réglages des sorties n'ont pas pu être lus dans l'enregistreur : la configuration des sorties n'est pas ouverte, car des valeurs non lues ne doivent pas être appliquées. Vérifiez la connexion à l'enregistreur et réessayez.</translation>

@@ -8173,6 +8173,18 @@ Chiudere davvero il gestore file PC?</translation>
         <source>The logger's settings could not all be read, so the set-up is not opened: closing it would write values that were not read back to the logger. Check the connection to the logger and try again.</source>
         <translation>Non è stato possibile leggere tutte le impostazioni del logger, quindi la configurazione non viene aperta: chiudendola si scriverebbero nel logger valori non letti. Controllare il collegamento al logger e riprovare.</translation>
     </message>
+    <message id="IDS_SETUP_NOTREADPART">
+        <source>This setting did not come: %1.</source>
+        <translation>Questa impostazione non è arrivata: %1.</translation>
+    </message>
+    <message id="IDS_SETUP_READABORTED">
+        <source>The reading of the settings was aborted: none of the logger's settings was changed.</source>
+        <translation>La lettura delle impostazioni è stata interrotta: nessuna impostazione del logger è stata modificata.</translation>
+    </message>
+    <message id="IDS_WAITINGFORLOGGER">
+        <source>Waiting for the logger</source>
+        <translation>In attesa del logger</translation>
+    </message>
     <message id="IDS_OUTPUTS_READFAIL">
         <source>The output settings could not be read from the logger, so the output configuration is not opened: values that were not read must not be applied. Check the connection to the logger and try again.</source>
         <translation>Non è stato possibile leggere dal logger le impostazioni delle uscite, quindi la configurazione delle uscite non viene aperta: i valori non letti non devono essere applicati. Controllare il collegamento al logger e riprovare.</translation>

@@ -31,6 +31,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
@@ -91,6 +92,44 @@ QString loadReport()
     return GlobalVariables->FileData.LoadReport.join(QLatin1Char('\n'));
 }
 
+/// What a run's clock decides, sample by sample: where each sample lies, and what is worked out from the
+/// step to it.
+struct ClockChannels {
+    std::vector<double> Elapsed, Distance, SpeedAcc, LongAcc, LatAcc;
+};
+
+ClockChannels clockChannels(int slot)
+{
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    ClockChannels c;
+    for (int n = 0; n < GlobalVariables->FileData.GetSampleCount(slot); ++n) {
+        c.Elapsed.push_back(ch.ElapsedTime.GetValue(slot, n));
+        c.Distance.push_back(ch.Distance.GetValue(slot, n));
+        c.SpeedAcc.push_back(ch.SpeedAcc.GetValue(slot, n));
+        c.LongAcc.push_back(ch.LongAccCalc.GetValue(slot, n));
+        c.LatAcc.push_back(ch.LatAccCalc.GetValue(slot, n));
+    }
+    return c;
+}
+
+/// Expects samples \a from to \a to (not included) of \a got to have the step from the sample before, the
+/// distance covered in it and the channels derived from it that the samples \a shift later have in
+/// \a loaded.
+void expectSameSteps(const ClockChannels& got, const ClockChannels& loaded, size_t from, size_t to, size_t shift,
+                     const std::string& how)
+{
+    for (size_t n = std::max<size_t>(from, 1); n < to; ++n) {
+        const size_t m = n + shift;
+        EXPECT_NEAR(got.Elapsed[n] - got.Elapsed[n - 1], loaded.Elapsed[m] - loaded.Elapsed[m - 1], 1e-6)
+            << how << ", sample " << n;
+        EXPECT_NEAR(got.Distance[n] - got.Distance[n - 1], loaded.Distance[m] - loaded.Distance[m - 1], 1e-6)
+            << how << ", sample " << n;
+        EXPECT_NEAR(got.SpeedAcc[n], loaded.SpeedAcc[m], 1e-4) << how << ", sample " << n;
+        EXPECT_NEAR(got.LongAcc[n], loaded.LongAcc[m], 1e-6) << how << ", sample " << n;
+        EXPECT_NEAR(got.LatAcc[n], loaded.LatAcc[m], 1e-6) << how << ", sample " << n;
+    }
+}
+
 class FileClockProgram : public ReportGeneratorProgram
 {
 protected:
@@ -109,6 +148,12 @@ protected:
         GlobalVariables->SplitInfo.StartFinish = {
             gate.longitude1, gate.latitude1, gate.longitude2, gate.latitude2, {}};
         window->DefaultTestItem(3)->trigger(); // the Circuit Test
+        return scanNotingTheClock(window, clock, 30000) ? lapsListed() : QList<double>{-3.0};
+    }
+    /// Scans the loaded file through F2; while the scan runs, the clock of the sample it took last is noted in
+    /// \a clock, by the sample's number. Whether the scan ended within \a timeoutMs.
+    bool scanNotingTheClock(TRepGen* window, std::map<int, double>& clock, int timeoutMs)
+    {
         QTimer note;
         QObject::connect(&note, &QTimer::timeout, window, [window, &clock] {
             // A scan from the file's start fills entry n % 256 with sample n.
@@ -118,9 +163,9 @@ protected:
         });
         note.start(0);
         main->FunctionKey(Qt::Key_F2, 0);
-        const bool ended = runEnded();
+        const bool ended = runEnded(timeoutMs);
         note.stop();
-        return ended ? lapsListed() : QList<double>{-3.0};
+        return ended;
     }
     QList<double> lapsListed() const
     {
@@ -134,16 +179,16 @@ protected:
     QString rowsText() const { return rowTexts(4).join(QLatin1Char('\n')); }
     /// The report generator's coastdown from 50 km/h to 30 km/h, both decreasing, scanned over the loaded
     /// file with speed lines every 10 km/h: the rows of each run, by run number.
-    std::map<int, QList<TRowData>> coastdownRuns()
+    std::map<int, QList<TRowData>> coastdownRuns(std::map<int, double>* clock = nullptr)
     {
         TRepGen* window = repGen() != nullptr ? repGen() : open();
         if (window == nullptr) return {};
         window->DefaultTestItem(4)->trigger();
         coastdown(window->Model().Conditions(), 50.0, 30.0);
         menuItem("Reset_Item")->trigger();
-        main->FunctionKey(Qt::Key_F2, 0);
+        std::map<int, double> unused;
         std::map<int, QList<TRowData>> runs;
-        if (!runEnded(60000)) return runs;
+        if (!scanNotingTheClock(window, clock != nullptr ? *clock : unused, 60000)) return runs;
         const TGridInfo& grid = window->Model().Grid();
         for (int row = 1; row < grid.Length; ++row)
             if (grid.Rows[size_t(row)].Role == RowRole::Test)
@@ -156,7 +201,48 @@ protected:
         const int last = GlobalVariables->FileData.GetSampleCount(0) - 1;
         return GlobalVariables->StandardChannel.ElapsedTime.GetValue(0, last);
     }
+    /// The graph's Cut of the main run between samples \a from and \a to, as the user makes it with the keys.
+    bool cutBetween(int from, int to)
+    {
+        const int count = GlobalVariables->FileData.GetSampleCount(1);
+        click("Graph_Item");
+        TGraphMenu* graph = subsystems.Graph->Menu();
+        if (graph == nullptr) return false;
+        QTest::keyClick(graph->Chart(), Qt::Key_X);
+        graph->MoveCursorToSample(from);
+        QTest::keyClick(graph->Chart(), Qt::Key_C);
+        graph->MoveCursorToSample(to);
+        QTest::keyClick(graph->Chart(), Qt::Key_C);
+        return GlobalVariables->FileData.GetSampleCount(1) == count - (to - from);
+    }
+    /// A reload from memory, and a Cut of the main run's samples \a from + 1 to \a to (the hole kept), give
+    /// the load's clock: the step to each sample, the distance covered in it and the channels derived from it.
+    void expectReloadAndCutAsLoaded(int from, int to)
+    {
+        const ClockChannels loaded = clockChannels(1);
+        ASSERT_TRUE(subsystems.FileRoutines->LoadFile(1, false, true, true, false));
+        const ClockChannels reloaded = clockChannels(1);
+        ASSERT_EQ(reloaded.Elapsed.size(), loaded.Elapsed.size());
+        expectSameSteps(reloaded, loaded, 1, reloaded.Elapsed.size(), 0, "reloaded");
+        ASSERT_TRUE(cutBetween(from, to));
+        const ClockChannels cut = clockChannels(1);
+        ASSERT_EQ(cut.Elapsed.size() + size_t(to - from), loaded.Elapsed.size());
+        expectSameSteps(cut, loaded, 1, size_t(from) + 1, 0, "cut, before it");
+        expectSameSteps(cut, loaded, size_t(from) + 2, cut.Elapsed.size(), size_t(to - from), "cut, after it");
+        // The run time is the load's less what the cut took out.
+        EXPECT_NEAR(cut.Elapsed.back(), loaded.Elapsed.back() - (loaded.Elapsed[size_t(to)] - loaded.Elapsed[size_t(from)]),
+                    1e-6);
+    }
+    /// Expects the report generator's clock, where the scan was seen, to be the graph's.
+    static void expectTheScansClockIsTheGraphs(const std::map<int, double>& clock)
+    {
+        ASSERT_FALSE(clock.empty());
+        for (const auto& [sample, seconds] : clock)
+            EXPECT_NEAR(seconds, GlobalVariables->StandardChannel.ElapsedTime.GetValue(0, sample), 1e-6)
+                << "sample " << sample;
+    }
 };
+
 } // namespace
 
 // The walk of the fault: the circuit logged, the simulator restarted twice with its clock back at 23:59:00
@@ -233,9 +319,7 @@ TEST_F(FileClockProgram, TheReportGeneratorBreaksTheLapALoggerRestartInterrupted
     // Where the report generator's clock was seen, it is the graph's: after the restart too.
     ASSERT_FALSE(clock.empty());
     EXPECT_GT(clock.rbegin()->first, cut);
-    for (const auto& [sample, seconds] : clock)
-        EXPECT_NEAR(seconds, GlobalVariables->StandardChannel.ElapsedTime.GetValue(0, sample), 1e-6)
-            << sample;
+    expectTheScansClockIsTheGraphs(clock);
 }
 
 // Edition 1's Lap Timing of a file: the car crossed the line, stood past it, and while logging paused it went
@@ -553,17 +637,7 @@ TEST_F(FileClockProgram, CorruptTimesInACoastdownFileCostNoTimeAndNoDistance)
         const auto fromMemory = [&] {
             return subsystems.FileRoutines->LoadFile(1, false, true, true, false);
         };
-        const auto cut = [&] {
-            click("Graph_Item");
-            TGraphMenu* graph = subsystems.Graph->Menu();
-            if (graph == nullptr) return false;
-            QTest::keyClick(graph->Chart(), Qt::Key_X);
-            graph->MoveCursorToSample(cutFrom);
-            QTest::keyClick(graph->Chart(), Qt::Key_C);
-            graph->MoveCursorToSample(cutTo);
-            QTest::keyClick(graph->Chart(), Qt::Key_C);
-            return GlobalVariables->FileData.GetSampleCount(1) == original.Data.size() - (cutTo - cutFrom);
-        };
+        const auto cut = [&] { return cutBetween(cutFrom, cutTo); };
         ASSERT_TRUE(loadAll(right));
         const RunSeen loaded = seen(1);
         EXPECT_NEAR(loaded.RunTime, double(original.Data.size() - 1) * period, 0.005);
@@ -679,14 +753,20 @@ TEST_F(FileClockProgram, AHoleBeforeTheCoastdownsLastTwoSamplesKeepsItsMinuteAnd
     EXPECT_GE(axis.upper, runTime * 0.99) << axis.lower << " to " << axis.upper;
     EXPECT_LE(axis.upper, runTime * 1.1) << axis.lower << " to " << axis.upper;
 
-    // The run that lay in the deleted minute is gone with it; no test runs across the hole.
-    const std::map<int, QList<TRowData>> runs = coastdownRuns();
+    // The run that lay in the deleted minute is gone with it; no test runs across the hole. The report
+    // generator's clock, where the scan was seen, is the graph's.
+    std::map<int, double> clock;
+    const std::map<int, QList<TRowData>> runs = coastdownRuns(&clock);
     EXPECT_EQ(runs.size(), fileRuns.size() - 1) << rowTexts(6).join(QLatin1Char('\n')).toStdString();
     for (const auto& [number, rows] : runs) {
         ASSERT_FALSE(rows.isEmpty());
         EXPECT_EQ(rows.back().Kind, RowKind::SpeedEnd) << "run " << number;
         EXPECT_GT(rows.back().RowTime, 1.0) << "run " << number;
     }
+    expectTheScansClockIsTheGraphs(clock);
+
+    // Reloaded from memory, or cut before the hole, the run keeps the load's clock.
+    expectReloadAndCutAsLoaded(100, 300);
 }
 
 // A lap log at 20 Hz with positions, round a circle of 120 m at 92.6 km/h, whose first sample is followed by
@@ -719,8 +799,30 @@ TEST_F(FileClockProgram, ADropOutAfterALapLogsFirstSampleKeepsItsTimeAndItsTurn)
 
     std::map<int, double> clock;
     const QList<double> laps = circuitLaps(gate, clock);
-    // Crossings at a quarter lap and a lap after each: three laps.
+    // Crossings at a quarter lap and a lap after each: three laps. The report generator's clock is the
+    // graph's.
     ASSERT_EQ(laps.size(), 3) << rowsText().toStdString();
     for (const double lap : laps)
         EXPECT_NEAR(lap, ReportDrives::LapSeconds(Kmh, Radius), 0.02) << rowsText().toStdString();
+    expectTheScansClockIsTheGraphs(clock);
+
+    // Lap timing's replay of the file (a quick scan) times the same laps, none of them cut.
+    main->Item(QStringLiteral("RealTimePlot"))->trigger();
+    TLapTiming* lapTiming = subsystems.LiveDisplays->LapTiming();
+    ASSERT_NE(lapTiming, nullptr);
+    lapTiming->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
+    QSignalSpy finished(lapTiming, &TLapTiming::replayFinished);
+    lapTiming->MenuItem(QStringLiteral("ReplayFile"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }, 20000));
+    const TLapTimes& times = lapTiming->SplitTimes()->Times();
+    ASSERT_GE(times.ColumnCount(), laps.size());
+    for (int lap = 1; lap <= laps.size(); ++lap) {
+        EXPECT_FALSE(times.Column(lap).Cut) << lap;
+        EXPECT_NEAR(times.Column(lap).LapTime.value_or(-1.0), laps[lap - 1], 0.055) << lap;
+    }
+    lapTiming->MenuItem(QStringLiteral("CloseRealTimePlot"))->trigger();
+    ASSERT_TRUE(waitFor([&] { return !subsystems.LiveDisplays->LapTimingOpen(); }));
+
+    // Reloaded from memory, or cut after the drop-out, the run keeps the load's clock.
+    expectReloadAndCutAsLoaded(100, 300);
 }

@@ -127,14 +127,10 @@ protected:
                 << lap;
     }
 
-    // The simulator's own circuit (\a drives of it, one after the other) through lap timing, its gate set
-    // with the space bar at \a gateSample; returns once lap timing has taken the last sample.
-    void timeSimulatorCircuit(int drives, int gateSample)
+    // The program started on the streaming logger with lap timing open, its gate set with the space bar at
+    // \a gateSample.
+    void setGateWithTheSpaceBar(int gateSample)
     {
-        options = SimulatedCircuit::TOptions();
-        drive.clear();
-        for (int n = 0; n < drives; ++n)
-            drive += SimulatedCircuit::Drive(options);
         feedUntil(0);
         ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
         main->Item(QStringLiteral("LapTiming_Item"))->trigger();
@@ -144,6 +140,17 @@ protected:
         ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
         QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
         ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    }
+
+    // The simulator's own circuit (\a drives of it, one after the other) through lap timing, its gate set
+    // with the space bar at \a gateSample; returns once lap timing has taken the last sample.
+    void timeSimulatorCircuit(int drives, int gateSample)
+    {
+        options = SimulatedCircuit::TOptions();
+        drive.clear();
+        for (int n = 0; n < drives; ++n)
+            drive += SimulatedCircuit::Drive(options);
+        ASSERT_NO_FATAL_FAILURE(setGateWithTheSpaceBar(gateSample));
         feedUntil(int(drive.size()));
         ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
     }
@@ -268,6 +275,42 @@ TEST_F(LapTimingProgram, TimesTheLapsOfALiveCircuitFromAGateSetWithTheSpaceBar)
     EXPECT_TRUE(main->Item(QStringLiteral("Graph_Item"))->isEnabled());
 }
 
+// A packet lost at 20 Hz makes the logger record's rate 10 Hz until a packet after it steps 5 hundredths on;
+// lap timing's clock keeps the logger's 20 Hz. The sample that ends the first lap comes the packet after the
+// one following the lost one, its time an hour off: it lies one of the logger's periods after the sample
+// before, where it was driven, and the lap is timed as driven.
+TEST_F(LapTimingProgram, ALostPacketDoesNotChangeThePeriodsTheLapsClockTakes)
+{
+    const int gateSample = options.StandingSamples + 80;
+    ASSERT_NO_FATAL_FAILURE(setGateWithTheSpaceBar(gateSample));
+
+    // The samples that cross the line next, as the logger sends their positions: the lap's start and end.
+    const auto asSent = [](double minutes) { return std::round(minutes * 100000.0) / 100000.0; };
+    TLapTimes line(GlobalVariables->SplitInfo);
+    QList<qsizetype> crossings;
+    for (qsizetype i = gateSample + 1; i < drive.size() && crossings.size() < 2; ++i) {
+        TLapSample s;
+        s.Time = drive[i].Time / 100.0;
+        s.Latitude = asSent(drive[i].Latitude);
+        s.Longitude = asSent(drive[i].Longitude);
+        s.PreviousLatitude = asSent(drive[i - 1].Latitude);
+        s.PreviousLongitude = asSent(drive[i - 1].Longitude);
+        s.SpeedKnots = drive[i].SpeedKnots;
+        if (line.Update(s, 0, false, options.RateHz, QDateTime()).StartFinish)
+            crossings << i;
+    }
+    ASSERT_EQ(crossings.size(), 2);
+    const qsizetype end = crossings[1];
+    const double lap = between(drive[crossings[0]].Time / 100.0, drive[end].Time / 100.0);
+    drive[end].Time = (drive[end].Time + 360000) % 8640000;
+    drive.removeAt(end - 2);
+
+    feedUntil(int(end));
+    ASSERT_TRUE(waitFor([&] { return lapTimingTook(end - 1); }, 20000));
+    ASSERT_EQ(lapTiming()->SplitTimes()->Times().LapCount(), 2) << cell(1, 1).toStdString();
+    EXPECT_NEAR(seconds(cell(1, 1)), lap, 0.005) << cell(1, 1).toStdString();
+}
+
 // Closing the Real Time Plot opens the report generator it closed before it shows the windows it hid: a window
 // shown later stands over the ones before it, and the live windows and Disk Logging stood over the report
 // generator before the plot was opened.
@@ -344,14 +387,7 @@ TEST_F(LapTimingProgram, ALapInProgressIsSavedAsUnfinished)
     const qsizetype middle = thirdLap + 14 * options.RateHz;
     ASSERT_LT(middle, drive.size());
 
-    feedUntil(0);
-    ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
-    main->Item(QStringLiteral("LapTiming_Item"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
-    feedUntil(gateSample + 1);
-    ASSERT_TRUE(waitFor([&] { return lapTimingTook(gateSample); }));
-    QTest::keyClick(lapTiming()->Track(), Qt::Key_Space);
-    ASSERT_TRUE(GlobalVariables->SplitInfo.StartFinish.IsSet());
+    ASSERT_NO_FATAL_FAILURE(setGateWithTheSpaceBar(gateSample));
     feedUntil(int(middle + 1));
     ASSERT_TRUE(waitFor([&] { return sent == middle + 1 && lapTimingTook(middle); }, 20000));
     feeder.stop();

@@ -249,6 +249,8 @@ TEST_P(ReadmeLog, TheFirstPathsLogLoadsBackWholeFromThePortsOpeningOn)
     const SimulatedLoggerProgram::Outcome outcome = simulator.start(
         QStringList{QStringLiteral("zavo-simlogger"), QStringLiteral("--zavotools")} + GetParam().Options);
     ASSERT_TRUE(outcome.Running) << outcome.Error.toStdString();
+    // The logger's half a minute passes three times as fast: the file's lines and times are what it sent.
+    simulator.hurry(3);
     const SimulatedLogger& sim = simulator.logger();
     ASSERT_TRUE(waitFor([&] { return sim.Current.Time >= 1000; }, 60000)); // 10 s streamed to nobody
     start();

@@ -3,6 +3,7 @@
 // the logger does not take. Nothing unread is ever written back, every window can still be closed, and the
 // user is told in plain words what the logger holds. PC logging that a run stopped goes on afterwards.
 #include "AssembledProgram.h"
+#include "SetupFrames.h"
 
 #include "support/SimulatedDrives.h"
 #include "support/SimulatedLogger.h"
@@ -27,28 +28,6 @@
 
 namespace
 {
-// Frames as the protocol writes them: 03 write and 04 read with a 3-byte address from byte 2, 07 command
-// with its number at byte 2.
-std::uint32_t setupFrameAddress(const QByteArray& frame)
-{
-    return (std::uint32_t(quint8(frame[2])) << 16) | (std::uint32_t(quint8(frame[3])) << 8) | quint8(frame[4]);
-}
-
-bool isSetupWriteAt(const QByteArray& frame, std::uint32_t address)
-{
-    return frame.size() > 5 && quint8(frame[0]) == 0x03 && setupFrameAddress(frame) == address;
-}
-
-bool isSetupReadAt(const QByteArray& frame, std::uint32_t address)
-{
-    return frame.size() > 5 && quint8(frame[0]) == 0x04 && setupFrameAddress(frame) == address;
-}
-
-bool isSetupCommand(const QByteArray& frame, int command)
-{
-    return frame.size() > 2 && quint8(frame[0]) == 0x07 && quint8(frame[2]) == command;
-}
-
 // Answers the write-back's failure question (Retry, Cancel back to the form, Abort) through a test's
 // function; every other box as the scripted service does.
 class WriteBackQuestions : public ScriptedDialogs
@@ -248,6 +227,56 @@ TEST_P(PCLogAfterRun, StoppedWithStopBeforeTheRunEndsStaysStopped)
     EXPECT_FALSE(link().Comms().PCLogging);
     EXPECT_FALSE(link().Comms().PCLogFileOpen);
     EXPECT_EQ(window()->StatusText(), QStringLiteral("Stopped"));
+}
+
+// The user aborts the run and reads the box that tells him so while the logger, given back, streams again (the
+// stream asks for the channel names meanwhile): logging goes on as after a run that ended.
+TEST_P(PCLogAfterRun, AbortedGoesOnOnceTheLoggerMovesWhileTheUserReadsTheBox)
+{
+    ASSERT_TRUE(armed());
+    const QString before = link().Comms().PCLogFileName;
+    // The box stays up until the stream has come back and decoded past the packet that asks for the names.
+    struct BoxReadWhileStreaming : ScriptedDialogs {
+        QMessageBox::StandardButton message(QWidget* parent, MessageKind kind, const QString& title,
+                                            const QString& text, QMessageBox::StandardButtons buttons) override
+        {
+            if (text.contains(QStringLiteral("aborted")) && Comms != nullptr)
+                Read = waitFor([this] { return !Comms->Busy && Comms->PacketsDecoded > 10; });
+            return ScriptedDialogs::message(parent, kind, title, text, buttons);
+        }
+        const TComms* Comms = nullptr;
+        bool Read = false;
+    } reading;
+    reading.Comms = &link().Comms();
+    // Once: the frames that give the logger back after it must go through.
+    bool pressed = false;
+    intercept = [&pressed](const QByteArray&) {
+        if (!std::exchange(pressed, true))
+            Progress().RequestAbort();
+        return false;
+    };
+    switch (GetParam().Run) {
+    case StoppingRun::Summary:
+        main->Item(QStringLiteral("Summary_Item"))->trigger();
+        break;
+    case StoppingRun::SetUp:
+        main->Item(QStringLiteral("ZAVOSetup_Item"))->trigger();
+        break;
+    case StoppingRun::ChannelNames:
+        link().Comms().ChannelNamesRead = false;
+        link().Comms().PacketsDecoded = 0;
+        break;
+    }
+    ASSERT_TRUE(waitFor([&] { return reading.calls().size() == 1 && !link().Comms().Busy; }));
+    intercept = {};
+    EXPECT_TRUE(reading.Read);
+    EXPECT_TRUE(reading.calls()[0].text.contains(QStringLiteral("aborted"))) << reading.calls()[0].text.toStdString();
+
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogging && !link().Comms().Busy; }));
+    EXPECT_EQ(window()->StatusText(), QStringLiteral("Waiting for movement"));
+    moving(true);
+    ASSERT_TRUE(waitFor([this] { return link().Comms().PCLogFileOpen; }));
+    EXPECT_NE(link().Comms().PCLogFileName, before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRun, PCLogAfterRun, ::testing::ValuesIn(PCLogCases),
@@ -551,9 +580,10 @@ TEST_P(MemoryToolAborted, TellsTheAbortAloneAndTheSetUpCanBeClosed)
 INSTANTIATE_TEST_SUITE_P(EveryTool, MemoryToolAborted, ::testing::ValuesIn(MemoryToolAborts),
                          [](const ::testing::TestParamInfo<MemoryToolAbort>& info) { return info.param.Name; });
 
-// The user aborts the set-up read: the logger stays silent, and the source's detail says so as the title
-// does. He power-cycles the logger as he is told: once its data flows again neither says there is none.
-TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain)
+// The user aborts the set-up read: he is told that none of the logger's settings changed, and the logger is
+// given back as at the end of any set-up, without a power cycle: its data flows again, and the source's detail
+// and the title follow it.
+TEST_F(SetupLinkFailures, AfterAnAbortedReadTheLoggerStreamsAgainAndTheTitleFollows)
 {
     ASSERT_TRUE(startOnStreamingLogger(sim.devicePath()));
     const QString caption = main->windowTitle();
@@ -574,11 +604,9 @@ TEST_F(SetupLinkFailures, AfterAnAbortedReadTheTitleFollowsTheDataThatFlowsAgain
     intercept = {};
     ASSERT_TRUE(waitFor([this] { return !link().Comms().Busy; }));
     EXPECT_EQ(LoggerSetupForm(), nullptr);
-    EXPECT_TRUE(main->windowTitle().endsWith(QStringLiteral("No serial data"))) << main->windowTitle().toStdString();
-    EXPECT_FALSE(sim.serialOutputOn());
-    EXPECT_TRUE(waitFor([this] { return state() == QStringLiteral("No serial data"); }))
-        << state().toStdString();
-    sim.setSerialOutputOn(true); // power-cycled: it streams again
+    EXPECT_EQ(boxes(), QStringLiteral("The reading of the settings was aborted: none of the logger's settings was "
+                                      "changed."));
+    EXPECT_TRUE(sim.serialOutputOn());
     ASSERT_TRUE(waitFor([this] { return state() == QStringLiteral("Serial data OK"); }))
         << state().toStdString();
     EXPECT_TRUE(waitFor([&] { return main->windowTitle() == caption; })) << main->windowTitle().toStdString();

@@ -242,8 +242,8 @@ CaseRun dropOutAfterTheFirstSample(const Rated& r)
 
 /// Braking from 100 km/h to 60 over a hole to 30 s, then a corrupt time an hour ahead (or the same time
 /// again), then the run on its line. The 40 km/h lost tells the hole at once from 20 Hz, the positions at
-/// every rate; the corrupt time after it shows only by its position, or by the line coming back. Where
-/// nothing tells, the held line from the hole's sample goes on past the corrupt or repeated one.
+/// every rate; the corrupt time after it, a whole hour off while the vehicle drives on, is one at once. Where
+/// nothing tells the hole, the held line from the hole's sample goes on past the corrupt or repeated one.
 CaseRun corruptAfterAHole(const Rated& r, bool repeated)
 {
     CaseRun run;
@@ -253,9 +253,8 @@ CaseRun corruptAfterAHole(const Rated& r, bool repeated)
     const bool clear = r.Positions || r.Rate > 3.0;
     run.Samples.push_back(driven(TenOClock + Hole, K::Hole, Rated::s(Hole), !clear, Hole));
     const long long second = repeated ? Hole : Hole + r.P(1) + AnHour;
-    const bool secondHeld = !clear || (!repeated && !r.Positions);
     run.Samples.push_back(driven(TenOClock + second, repeated ? K::Bad : K::Corrupt,
-                                 Rated::s(Hole) + (repeated ? 0.0 : r.Period()), secondHeld, Hole + r.P(1)));
+                                 Rated::s(Hole) + (repeated ? 0.0 : r.Period()), !clear, Hole + r.P(1)));
     for (int j = 2; j <= 5; ++j) {
         const long long at = Hole + r.P(j);
         run.Samples.push_back(driven(TenOClock + at, K::InOrder, Rated::s(at), !clear && j == 2, at));
@@ -265,53 +264,27 @@ CaseRun corruptAfterAHole(const Rated& r, bool repeated)
     return run;
 }
 
-/// Four corrupt times a whole hour off, lined up, in a drive at 80 km/h, then the run on its own line. Each
-/// lies a period's drive from the sample before: with positions each is a corrupt time at once, and the line
-/// they make, taken for the clock's at the fourth, is left as the run comes back. Without positions nothing
-/// tells an hour of corrupt times from an hour's hole: held, the four make a line, and the run coming back
-/// is a second break.
+/// Four corrupt times whole hours off, lined up, in a drive at 80 km/h, then the run on its own line. Each
+/// lies a period's drive from the sample before, and whole hours off where it belongs: with positions or
+/// without, each is a corrupt time at once, and the line they make, taken for the clock's at the fourth, is
+/// left as the run comes back. No break, no gap, and the clock is not set back.
 CaseRun alignedCorruptTimes(const Rated& r, long long by)
 {
     CaseRun run;
     run.Samples = drivenInOrder(r, 3);
     for (int j = 4; j <= 7; ++j) {
         const long long at = r.P(j);
-        const double elapsed = r.Positions ? Rated::s(r.P(3)) + r.Period() + Rated::s(at - r.P(4))
-                               : by > 0    ? Rated::s(r.P(4) + by)
-                                           : Rated::s(r.P(3)) + r.Period();
-        const K kind = r.Positions ? K::Corrupt : j > 4 ? K::InOrder : by > 0 ? K::Hole : K::Restart;
-        run.Samples.push_back(driven(TenOClock + at + by, kind,
-                                     r.Positions || j == 4 ? elapsed : elapsed + Rated::s(at - r.P(4)),
-                                     !r.Positions && j < 7, at));
+        run.Samples.push_back(
+            driven(TenOClock + at + by, K::Corrupt, Rated::s(r.P(3)) + r.Period() + Rated::s(at - r.P(4)), false, at));
     }
-    // Back an hour from the line taken: a restart, a period on; forward an hour: a hole of an hour.
-    const double fourth = run.Samples.back().Elapsed;
-    const double back = by > 0 ? fourth + r.Period() : fourth + Rated::s(r.P(8) - r.P(7) - by);
-    for (int j = 8; j <= 12; ++j) {
-        const long long at = r.P(j);
-        if (r.Positions)
-            run.Samples.push_back(driven(TenOClock + at, K::InOrder, Rated::s(at), false, at));
-        else
-            run.Samples.push_back(driven(TenOClock + at,
-                                         j > 8    ? K::InOrder
-                                         : by > 0 ? K::Restart
-                                                  : K::Hole,
-                                         back + Rated::s(at - r.P(8)), j < 11, at));
-    }
-    if (!r.Positions) {
-        run.Breaks = 2;
-        run.Restarts = 1;
-        run.Holes = 1;
-        const double hole = by > 0 ? Rated::s(r.P(4) + by - r.P(3)) : Rated::s(r.P(8) - r.P(7) - by);
-        run.HoleSeconds = hole;
-        run.BreakSeconds = hole + r.Period();
-    }
+    for (int j = 8; j <= 12; ++j)
+        run.Samples.push_back(driven(TenOClock + r.P(j), K::InOrder, Rated::s(r.P(j)), false, r.P(j)));
     return run;
 }
 
-/// Five corrupt times in a row with no line among them, in a drive at 80 km/h, then the run: placed a period
-/// each, at once where the positions show it; held otherwise, the clock comes back to the run's line as
-/// wide as five periods make it (at 1 Hz, beyond the threshold and the three it holds).
+/// Five corrupt times in a row with no line among them, each whole hours off, in a drive at 80 km/h, then the
+/// run: placed a period each at once, and the clock comes back to the run's line as wide as five periods make
+/// it (at 1 Hz, beyond the threshold and the three it could hold).
 CaseRun fiveCorruptTimes(const Rated& r)
 {
     CaseRun run;
@@ -319,7 +292,7 @@ CaseRun fiveCorruptTimes(const Rated& r)
     const long long offsets[] = {AnHour, -AnHour, 2 * AnHour, -2 * AnHour, 3 * AnHour};
     for (int k = 0; k < 5; ++k)
         run.Samples.push_back(driven(TenOClock + r.P(k + 2) + offsets[k], K::Corrupt,
-                                     Rated::s(r.P(1)) + (k + 1) * r.Period(), !r.Positions, r.P(k + 2)));
+                                     Rated::s(r.P(1)) + (k + 1) * r.Period(), false, r.P(k + 2)));
     for (int j = 7; j <= 8; ++j)
         run.Samples.push_back(driven(TenOClock + r.P(j), K::InOrder, Rated::s(r.P(j)), false, r.P(j)));
     return run;
@@ -349,26 +322,45 @@ CaseRun restartBeforeTheEnd(const Rated& r, int tail)
     return run;
 }
 
-/// The logger's clock set back a minute while the vehicle drove on at 80 km/h, no sample lost. With positions
-/// each sample after it lies a period's drive on: the clock takes the new line after four, and the run does
-/// not break; without, the four make a line, and the run breaks there as at a restart. Either way the clock
-/// was set back once, and there is no gap in the run's time.
-CaseRun clockSetBack(const Rated& r)
+/// The logger's clock set back, or moved whole hours either way (a time zone), by \a by while the vehicle
+/// drove on at 80 km/h, no sample lost. With positions, or where it moved whole hours, each sample after it
+/// lies a period's drive on: the clock takes the new line after four, and the run does not break; otherwise
+/// the four make a line, and the run breaks there as at a restart. A clock set back was set back once, and
+/// there is no gap in the run's time.
+CaseRun clockMoved(const Rated& r, long long by)
 {
     CaseRun run;
     run.Samples = drivenInOrder(r, 4);
+    const bool atOnce = r.Positions || by % AnHour == 0;
     for (int j = 0; j < 8; ++j) {
         const long long at = r.P(5 + j);
         const double elapsed = Rated::s(r.P(4)) + r.Period() + Rated::s(at - r.P(5));
-        const K kind = r.Positions ? (j < 4 ? K::Corrupt : K::InOrder) : j == 0 ? K::Restart : K::InOrder;
-        run.Samples.push_back(driven(TenOClock + at - 6000, kind, elapsed, !r.Positions && j < 3, at));
+        const K kind = atOnce ? (j < 4 ? K::Corrupt : K::InOrder) : j == 0 ? K::Restart : K::InOrder;
+        run.Samples.push_back(driven(TenOClock + at + by, kind, elapsed, !atOnce && j < 3, at));
     }
-    run.Restarts = 1;
+    run.Restarts = by < 0 ? 1 : 0;
     run.Holes = 0;
-    if (!r.Positions) {
+    if (!atOnce) {
         run.Breaks = 1;
         run.BreakSeconds = r.Period();
     }
+    return run;
+}
+
+/// A real hole of exactly an hour while the vehicle stood: standing, it may have paused that long, so the
+/// clock holds the jump until the samples after it make a line, and the run breaks there.
+CaseRun hourStandingStill(const Rated& r)
+{
+    CaseRun run;
+    run.Driven = {0.0};
+    run.Samples = drivenInOrder(r, 3);
+    const long long hole = r.P(4) + AnHour;
+    for (int j = 0; j < 5; ++j) {
+        const long long at = hole + r.P(j);
+        run.Samples.push_back(driven(TenOClock + at, j == 0 ? K::Hole : K::InOrder, Rated::s(at), j < 3, at));
+    }
+    run.Breaks = 1;
+    run.BreakSeconds = run.HoleSeconds = Rated::s(hole - r.P(3));
     return run;
 }
 
@@ -540,7 +532,13 @@ const std::vector<Case>& cases()
         {"five corrupt times in a row that make no line", fiveCorruptTimes},
         {"a restart followed by one sample", [](const Rated& r) { return restartBeforeTheEnd(r, 1); }},
         {"a restart followed by three samples", [](const Rated& r) { return restartBeforeTheEnd(r, 3); }},
-        {"a clock set back a minute while the vehicle drove on", clockSetBack},
+        {"a clock set back a minute while the vehicle drove on",
+         [](const Rated& r) { return clockMoved(r, -6000); }},
+        {"a clock moved an hour ahead while the vehicle drove on (a time zone)",
+         [](const Rated& r) { return clockMoved(r, AnHour); }},
+        {"a clock moved two hours back while the vehicle drove on (a time zone)",
+         [](const Rated& r) { return clockMoved(r, -2 * AnHour); }},
+        {"a real hole of exactly an hour while the vehicle stood", hourStandingStill},
     };
     return table;
 }
@@ -696,4 +694,37 @@ TEST(SampleClock, GoesOnFromAnAppendedRunsLastSampleAndStartsAgainAfterAReset)
     TSampleClock trial = clock;
     (void)trial.Next(50000.05);
     EXPECT_NEAR(clock.Next(50000.10).Elapsed, 0.10, 1e-9);
+}
+
+// The rate a live stream's clock takes, from its times in hundredths: a lost sample, which lengthens one step,
+// and a time written a little early, which shortens one, leave it the logger's; a period that is no whole
+// number of hundredths is still the logger's rate.
+TEST(SampleClock, TheStreamsRateIsTheLoggersThroughALostSampleAndAnEarlyTime)
+{
+    struct Row {
+        const char* Name;
+        std::vector<long long> Times;
+        double Rate;
+    };
+    const std::vector<Row> rows{
+        {"nothing yet", {TenOClock}, 7.0},
+        {"20 Hz", {TenOClock, TenOClock + 5, TenOClock + 10}, 20.0},
+        {"20 Hz, a sample lost", {TenOClock, TenOClock + 5, TenOClock + 10, TenOClock + 20}, 20.0},
+        {"20 Hz, a sample lost before the second step",
+         {TenOClock, TenOClock + 10, TenOClock + 15, TenOClock + 20}, 20.0},
+        {"20 Hz, one time early", {TenOClock, TenOClock + 5, TenOClock + 10, TenOClock + 11, TenOClock + 15, TenOClock + 20},
+         20.0},
+        {"3 Hz", {TenOClock, TenOClock + 33, TenOClock + 67, TenOClock + 100}, 3.0},
+        {"12.5 Hz", {TenOClock, TenOClock + 8, TenOClock + 16}, 12.5},
+        {"a repeat, a step back and a second's hole tell nothing",
+         {TenOClock, TenOClock, TenOClock - 5, TenOClock + 200, TenOClock + 210}, 10.0},
+    };
+    for (const Row& row : rows) {
+        TStreamRate rate;
+        for (const long long t : row.Times)
+            rate.Take(t);
+        EXPECT_DOUBLE_EQ(rate.Rate(7.0), row.Rate) << row.Name;
+        rate.Reset();
+        EXPECT_DOUBLE_EQ(rate.Rate(7.0), 7.0) << row.Name;
+    }
 }

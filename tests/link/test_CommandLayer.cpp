@@ -300,3 +300,39 @@ TEST_F(LinkOverPty, ALateReplyToAnAbortedExchangeIsNotTakenByTheNext)
         Waiting::delay(200); // nothing of this case reaches the next
     }
 }
+
+// Bytes that came before a frame went out (a late answer to an earlier one) are no answer to it: the frame gets
+// its own reply, and the transcript keeps what came before it.
+TEST_F(LinkOverPty, WhatCameBeforeAFrameIsKeptInTheTranscriptAndNotTakenAsItsReply)
+{
+    sim.writeRaw("$PASHR,DAP,0.3*2A\r\n");
+    ASSERT_EQ(Waiting::waitUntil([this] { return port.Comm1().fetchPending() >= 19; }, TestSupport::DeviceConversationMs),
+              Waiting::WaitResult::Done);
+
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
+
+    EXPECT_EQ(transcript.Lines,
+              QStringList({"ZAVO - Not an answer to the next frame (came before it): $24 $50 $41 $53 $48 $52 $2C $44 "
+                           "$41 $50 $2C $30 $2E $33 $2A $32 $41 $0D $0A ",
+                           "PC - $07 $05 $0A $DB $2F ", "ZAVO - $FF $01 $13 $DE "}));
+}
+
+// A logger that keeps the program waiting is shown as slow on the progress strip until it answers promptly.
+TEST_F(LinkOverPty, ASlowLoggerIsShownWaitedForUntilItAnswersPromptlyAgain)
+{
+    Progress().Show(QStringLiteral("Reading"), QString(), 10);
+    layer.SetReplyTimeout(2000);
+    sim.setReplyDelay(400);
+    bool shownWhileWaiting = false;
+    const InEveryWaitRound look([&] {
+        shownWhileWaiting = shownWhileWaiting || Progress().CountText() == QStringLiteral("Waiting for the logger");
+    });
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
+    EXPECT_TRUE(shownWhileWaiting);
+    EXPECT_EQ(Progress().CountText(), QStringLiteral("Waiting for the logger"));
+
+    sim.setReplyDelay(0);
+    EXPECT_EQ(layer.SendCommand(0x0A, 5, {}, 3, 4).Value, QByteArray(1, '\x01'));
+    EXPECT_TRUE(Progress().CountText().isEmpty());
+    Progress().Hide();
+}

@@ -255,3 +255,19 @@ TEST_F(GPSCommandsTest, RtkModeStopsAtTheCommandTheReceiverRefusedAndGoesOnFromI
     EXPECT_EQ(texts().size(), 5);
     EXPECT_TRUE(gps.SetRTKModeSteps(1).isEmpty());
 }
+
+// A receiver's answer that comes through the logger later than a prompt one is awaited whole, and the command
+// that follows gets its own reply, not the receiver's text.
+TEST_F(GPSCommandsTest, ALateReceiverAnswerIsTakenWholeAndTheNextCommandGetsItsOwnReply)
+{
+    layer.SetReplyTimeout(2000);
+    sim.setReplyDelay(400);
+    sim.PassThroughAnswers = {{"$PASHQ,DAP", "$PASHR,DAP,0.3*2A\r\n"}};
+
+    EXPECT_EQ(gps.SendTerminalText(QStringLiteral("$PASHQ,DAP"), false), QByteArray("$PASHR,DAP,0.3*2A"));
+    const TCommandResult next = layer.SendCommand(0x0A, 5, {}, 3, 4);
+
+    EXPECT_EQ(next.Value, QByteArray(1, '\x01'));
+    EXPECT_EQ(sim.Frames.size(), 2);
+    EXPECT_TRUE(transcript.Lines.filter(QStringLiteral("Checksum")).isEmpty()) << transcript.Lines.join('|').toStdString();
+}

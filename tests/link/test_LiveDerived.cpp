@@ -49,6 +49,21 @@ TEST_F(LiveDerivedTest, SampleRateFromConsecutiveTimes)
     }
 }
 
+// The logger record's rate follows the last step alone, so a lost packet at 20 Hz makes it 10 Hz; the rate
+// the live clocks take stays the logger's 20 Hz, and a time an hour off tells it nothing.
+TEST_F(LiveDerivedTest, ALostPacketLeavesTheClocksRateTheLoggers)
+{
+    for (int n = 0; n < 4; ++n)
+        sample(10, 0);
+    sample(10, 0, 10);
+    EXPECT_DOUBLE_EQ(globals().ZAVOType.LogRate, 10.0);
+    EXPECT_DOUBLE_EQ(comms.StreamRate.Rate(0.0), 20.0);
+    constexpr int AnHour = 360000, Day = 8640000;
+    sample(10, 0, AnHour + 5);
+    sample(10, 0, Day - AnHour + 5); // back on the logger's line
+    EXPECT_DOUBLE_EQ(comms.StreamRate.Rate(0.0), 20.0);
+}
+
 TEST_F(LiveDerivedTest, AccelerationFromSpeedAndJumpKeepsThePreviousOne)
 {
     sample(36.00, 0);

@@ -331,3 +331,30 @@ TEST_F(LoggerSetupTest, TheReceiversSmoothingIsAskedInItsOwnWordsAndAChangeReach
         }
     }
 }
+
+// A receiver that gives no smoothing level, however long it is awaited, leaves it unread: the set-up is not
+// opened on a default that its close would write back, and the user is told which setting did not come. The
+// logger gets its stream back.
+TEST_F(LoggerSetupTest, AnUnansweredSmoothingQuestionStopsTheSetUpAndNamesTheSetting)
+{
+    struct Case {
+        const char* Profile;
+        const char* Question; ///< the receiver text left unanswered
+    };
+    const Case cases[] = {{"third-generation", "%%print,raw/dopp/smi"}, {"second-generation", "$PASHQ,DAP"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Profile);
+        ASSERT_TRUE(load(c.Profile));
+        sim.PassThroughAnswers.prepend({QByteArray(c.Question), QByteArray()});
+        told.clear();
+        auto setup = makeSetup();
+        EXPECT_EQ(setup->ReadSetup(TLoggerSetup::RunKind::SetUp).End, TLoggerSetup::Outcome::Failed);
+        EXPECT_EQ(forms, 0);
+        ASSERT_EQ(told.size(), 1) << told.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(told[0].startsWith(QStringLiteral("The logger's settings could not all be read")));
+        EXPECT_TRUE(told[0].endsWith(QStringLiteral("\r\nThis setting did not come: the GPS smoothing.")))
+            << told[0].toStdString();
+        EXPECT_FALSE(comms.Busy);
+        EXPECT_TRUE(sim.serialOutputOn());
+    }
+}

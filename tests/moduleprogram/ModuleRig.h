@@ -26,6 +26,7 @@ struct ModuleRig {
     ModuleRig()
     {
         Link.StepMainProgress = [this] { State.StepProgress(); };
+        Link.AfterWriteMs = 0; // a simulated unit needs no rest
         Ports.SelectPort(Module.devicePath());
         setUsbUnit(false);
         // Chatter races the first serial-number request of the search by design; the tests that are about

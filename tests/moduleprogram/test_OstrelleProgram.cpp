@@ -76,6 +76,7 @@ struct SpeedModuleProgram {
         Module.Memory.replace(512, 5, "Speed");
         storePort(Module.devicePath());
         Program = std::make_unique<TOstrelleProgram>(QStringList());
+        Program->Link().AfterWriteMs = 0; // a simulated unit needs no rest
         Program->Form().show();
     }
 };
@@ -491,6 +492,7 @@ TEST(OstrelleProgram, AOneByteBaudRateIsWrittenInItsByte)
         module.Memory[c.Address + 1] = 7; // Tx_Count
         storePort(module.devicePath());
         TOstrelleProgram program({});
+        program.Link().AfterWriteMs = 0; // a simulated unit needs no rest
         program.Form().Item("Read_Item")->trigger();
         ASSERT_GT(program.Form().Pages().count(), 0)
             << int(c.Type) << messageTexts(dialogs).join('|').toStdString();

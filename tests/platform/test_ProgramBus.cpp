@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace
 {
 void runEvents(int ms)
@@ -18,6 +20,19 @@ void runEvents(int ms)
     timer.start();
     while (timer.elapsed() < ms)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+// Until done(), within a limit long enough for a loaded machine.
+bool runUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > 20000)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    return true;
 }
 } // namespace
 
@@ -32,7 +47,8 @@ TEST(ProgramBus, ANoticeReachesEveryOtherMemberButNotItsSender)
             heard << QStringLiteral("%1:%2:%3").arg(bus == &a ? 'a' : bus == &b ? 'b' : 'c').arg(m, t);
         });
     EXPECT_EQ(a.broadcast(QString::fromLatin1(ProgramBus::Closing), QStringLiteral("ZAVO Tools")), 2);
-    runEvents(100);
+    ASSERT_TRUE(runUntil([&heard] { return heard.size() >= 2; })) << heard.join(' ').toStdString();
+    runEvents(50); // a notice to the sender would come now
     heard.sort();
     EXPECT_EQ(heard, (QStringList{QStringLiteral("b:Corvantis Product Closing:ZAVO Tools"),
                                   QStringLiteral("c:Corvantis Product Closing:ZAVO Tools")}));
@@ -80,6 +96,5 @@ TEST(ProgramBus, AnOversizedOrCutFrameIsDropped)
     EXPECT_EQ(heard, 0);
     ProgramBus other(folder.path());
     EXPECT_EQ(other.broadcast(QStringLiteral("x"), QStringLiteral("y")), 1);
-    runEvents(50);
-    EXPECT_EQ(heard, 1);
+    EXPECT_TRUE(runUntil([&heard] { return heard == 1; }));
 }

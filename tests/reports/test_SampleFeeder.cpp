@@ -220,3 +220,30 @@ TEST(SampleFeeder, LiveSamplesTheClockHoldsAreSteppedOnceItPlacesThem)
         }
     }
 }
+
+// Live, the clock takes the logger's rate as the stream's times show it, not the window's (the logger
+// record's, which a lost packet halves): a corrupt time after a lost sample lies one of the logger's periods
+// after the sample before.
+TEST(SampleFeeder, LiveSamplesArePlacedAtTheLoggersRateNotTheWindows)
+{
+    EngineHarness h;
+    h.feeder->Reset();
+    h.model->Window().Rate = 10;
+    h.feeder->SetLiveRate(20);
+    struct Entry {
+        double seconds; ///< of the day
+        double clock;
+    };
+    const std::vector<Entry> entries{
+        {36000.00, 0.00}, {36000.05, 0.05}, {36000.15, 0.15}, // a sample lost
+        {39600.20, 0.20},                                      // an hour ahead: a period on
+        {36000.25, 0.25},
+    };
+    for (const Entry& e : entries) {
+        TSampleValues v;
+        v[SampleChannel::SecondsOfDay] = e.seconds;
+        h.feeder->FeedLive(v, true);
+    }
+    for (size_t n = 0; n < entries.size(); ++n)
+        EXPECT_NEAR(h.model->Window().Clock[n], entries[n].clock, 1e-9) << n;
+}

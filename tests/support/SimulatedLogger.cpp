@@ -226,7 +226,7 @@ QByteArray SimulatedLogger::spoiled(QByteArray answer) const
 void SimulatedLogger::reply(const QByteArray& bytes)
 {
     const QByteArray answer = spoiled(bytes);
-    if (m_replyDelayMs <= 0)
+    if (m_replyDelayMs <= 0 || !m_delayThis)
         send(answer);
     else
         QTimer::singleShot(m_replyDelayMs, this, [this, answer] { send(answer); });
@@ -287,9 +287,11 @@ void SimulatedLogger::handleFrame(const QByteArray& frame)
     m_spoiling = m_spoilFrames > 0;
     if (m_spoiling)
         --m_spoilFrames;
+    m_delayThis = !m_delayed || m_delayed(frame);
     if (!m_spoiling || m_fault != AnswerFault::Unanswered)
         answerFrame(frame);
     m_spoiling = false;
+    m_delayThis = true;
 }
 
 void SimulatedLogger::answerFrame(const QByteArray& frame)

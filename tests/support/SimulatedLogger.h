@@ -88,6 +88,8 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     /// Answers commands this much later.
     void setReplyDelay(int ms) { m_replyDelayMs = ms; }
+    /// Answers late only the command frames \a delayed picks, the others at once; empty: every one late.
+    void setDelayedFrames(std::function<bool(const QByteArray& frame)> delayed) { m_delayed = std::move(delayed); }
     /// Writes bytes as they are (through the faults above).
     void writeRaw(const QByteArray& bytes);
     /// How the answers to command frames go wrong; the stream is not touched.
@@ -162,6 +164,8 @@ private:
     int m_dropBytes = 0;
     int m_chunk = 0;
     int m_replyDelayMs = 0;
+    std::function<bool(const QByteArray& frame)> m_delayed;
+    bool m_delayThis = true; ///< the frame being answered is one to answer late
     AnswerFault m_fault = AnswerFault::None;
     int m_spoilFrames = 0;
     bool m_spoiling = false; ///< the frame being answered is one to spoil

@@ -106,8 +106,9 @@ SimLoggerProfile base(const char* name, const char* description, const QByteArra
     p.Name = QString::fromLatin1(name);
     p.Description = QString::fromLatin1(description);
     p.SerialNumber = serial;
-    // Every receiver family acknowledges the position-output switch.
-    p.Receiver = {{"$PASHS,NME", "$PASHR,ACK*3D\r\n"}};
+    // Every receiver family acknowledges the position-output switch, and the other PASHS settings a session's
+    // end sends (dynamics, save) as a PASHS receiver does.
+    p.Receiver = {{"$PASHS,NME", "$PASHR,ACK*3D\r\n"}, {"$PASHS", "$PASHR,ACK*3D\r\n"}};
     SettingsImage img(p.Image);
     for (const Field& f : Fields)
         if (f.Address != TekoNames.Address && f.Address != InternalAnalogueNames.Address)

@@ -265,6 +265,11 @@ SimulatedLoggerProgram::Outcome SimulatedLoggerProgram::start(const QStringList&
     return outcome;
 }
 
+void SimulatedLoggerProgram::hurry(int times)
+{
+    m_ticker.setInterval(std::max(1, 1000 / (m_options->RateHz * std::max(1, times))));
+}
+
 void SimulatedLoggerProgram::tick(const Options& options)
 {
     SimulatedLogger& logger = *m_logger;

@@ -37,6 +37,9 @@ public:
     [[nodiscard]] QString devicePath() const { return m_devicePath; }
     [[nodiscard]] SimulatedLogger& logger() { return *m_logger; }
     [[nodiscard]] SimulatedLoggerSettings& settings() { return *m_settings; }
+    /// Sends the stream \a times as fast as the logger would, its samples and their times unchanged: for tests
+    /// that need a long stretch of the logger's time.
+    void hurry(int times);
 
 private:
     struct Options;
