@@ -115,8 +115,10 @@ void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSna
 void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others,
                          bool othersFirst)
 {
-    // Our own move below comes back here as a move event: leave it alone.
-    if (window.property(SnappingProperty).toBool() || !window.isVisible())
+    // Our own move below comes back here as a move event: leave it alone. Nor does a window snap while it is
+    // being placed, nor to one being placed: until then their frames are not where they will be, and which of
+    // them gets there first would decide where the others go.
+    if (window.property(SnappingProperty).toBool() || !window.isVisible() || !WindowPlacing::Ended(window))
         return;
     const QRect frame = window.frameGeometry();
     TSnapPosition p{frame.x(), frame.y()};
@@ -127,7 +129,7 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
     if (!othersFirst)
         snapToMain();
     for (const QWidget* other : others)
-        if (other != nullptr && other != &window && other->isVisible())
+        if (other != nullptr && other != &window && other->isVisible() && WindowPlacing::Ended(*other))
             SnapToWindowEdges(frame.size(), other->frameGeometry(), false, p);
     if (othersFirst)
         snapToMain();

@@ -1,6 +1,6 @@
 // Waiting for a window to settle on the screen, on the test platform, which draws no frames: a window has
 // settled once it is exposed.
-#include "platform/WindowSettle.h"
+#include "platform/WindowPlacing.h"
 #include "platform/Waiting.h"
 
 #include <QWidget>
@@ -19,12 +19,12 @@ bool untilSettled(const std::function<bool()>& condition)
 }
 } // namespace
 
-TEST(WindowSettle, AWindowShownLaterIsToldOnceItIsOnTheScreen)
+TEST(WindowPlacing, AWindowShownLaterIsToldOnceItIsOnTheScreen)
 {
     QWidget window;
     std::optional<bool> told;
     int calls = 0;
-    WindowSettle::WhenSettled(window, window, [&](bool settled) {
+    WindowPlacing::WhenSettled(window, window, [&](bool settled) {
         told = settled;
         ++calls;
     });
@@ -32,7 +32,7 @@ TEST(WindowSettle, AWindowShownLaterIsToldOnceItIsOnTheScreen)
     window.show();
     ASSERT_TRUE(untilSettled([&] { return told.has_value(); }));
     EXPECT_TRUE(*told);
-    EXPECT_TRUE(WindowSettle::Settled(window));
+    EXPECT_TRUE(WindowPlacing::Settled(window));
     // Once only, whatever happens to the window after.
     window.move(window.pos() + QPoint(10, 10));
     window.hide();
@@ -42,35 +42,35 @@ TEST(WindowSettle, AWindowShownLaterIsToldOnceItIsOnTheScreen)
     EXPECT_EQ(calls, 1);
 }
 
-TEST(WindowSettle, ASettledWindowIsToldAtOnce)
+TEST(WindowPlacing, ASettledWindowIsToldAtOnce)
 {
     QWidget window;
     window.show();
-    ASSERT_TRUE(untilSettled([&] { return WindowSettle::Settled(window); }));
+    ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Settled(window); }));
     bool told = false;
-    WindowSettle::WhenSettled(window, window, [&](bool settled) { told = settled; });
+    WindowPlacing::WhenSettled(window, window, [&](bool settled) { told = settled; });
     EXPECT_TRUE(told);
 }
 
-TEST(WindowSettle, NothingIsToldOnceTheContextIsGone)
+TEST(WindowPlacing, NothingIsToldOnceTheContextIsGone)
 {
     QWidget window;
     auto context = std::make_unique<QObject>();
     bool told = false;
-    WindowSettle::WhenSettled(window, *context, [&](bool) { told = true; });
+    WindowPlacing::WhenSettled(window, *context, [&](bool) { told = true; });
     context.reset();
     window.show();
-    ASSERT_TRUE(untilSettled([&] { return WindowSettle::Settled(window); }));
+    ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Settled(window); }));
     QCoreApplication::processEvents();
     EXPECT_FALSE(told);
 }
 
-TEST(WindowSettle, AHiddenWindowHasNotSettled)
+TEST(WindowPlacing, AHiddenWindowHasNotSettled)
 {
     QWidget window;
-    EXPECT_FALSE(WindowSettle::Settled(window));
+    EXPECT_FALSE(WindowPlacing::Settled(window));
     window.show();
-    ASSERT_TRUE(untilSettled([&] { return WindowSettle::Settled(window); }));
+    ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Settled(window); }));
     window.hide();
-    EXPECT_FALSE(WindowSettle::Settled(window));
+    EXPECT_FALSE(WindowPlacing::Settled(window));
 }
