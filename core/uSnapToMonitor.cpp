@@ -140,7 +140,7 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
     if (p.X == frame.x() && p.Y == frame.y())
         return;
     window.setProperty(SnappingProperty, true);
-    window.move(p.X, p.Y);
+    MoveWindowFrame(window, QPoint(p.X, p.Y));
     window.setProperty(SnappingProperty, false);
 }
 

@@ -592,8 +592,13 @@ void TLiveWindow::settleWhenPlaced()
 
 void TLiveWindow::settlePlace()
 {
-    // Moved by the user once it was on the screen: where the user put it is its place, stored as it came.
-    if (m_manager == nullptr || !isVisible() || WindowPlacing::MovedByUser(*this)) return;
+    if (m_manager == nullptr || !isVisible()) return;
+    // Moved by the user once it was on the screen: where the user put it is its place, stored by the frame it
+    // is known to have now.
+    if (WindowPlacing::MovedByUser(*this)) {
+        WriteRectangle();
+        return;
+    }
     if (const TZAVOLiveData* record = Record()) {
         // Wider than its record (its title in this language), it is shown on the screen all the same.
         const QPoint stored(record->Left, record->Top);

@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLoggingCategory>
 #include <QMoveEvent>
 #include <QPointer>
 #include <QTimer>
@@ -16,11 +17,29 @@
 #include <utility>
 #include <vector>
 
+Q_LOGGING_CATEGORY(lcPlacing, "zavo.platform.placing", QtInfoMsg)
+
 namespace WindowPlacing
 {
 namespace
 {
 Timings g_timings;
+
+QString rectText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+const char* stateName(State state)
+{
+    switch (state) {
+    case State::Hidden: return "hidden";
+    case State::Framing: return "framing";
+    case State::Settled: return "settled";
+    case State::Unsettled: return "unsettled";
+    }
+    return "";
+}
 
 // The name the record's keeper goes by among the window's children.
 constexpr char KeeperName[] = "zavoWindowPlacing";
@@ -74,18 +93,29 @@ public:
 
     Record record;
 
+    // What the record holds now, for the placing's debug log.
+    void log(const char* what) const
+    {
+        qCDebug(lcPlacing).noquote() << m_window.windowTitle() << what << stateName(record.Now) << "frame"
+                                     << rectText(m_window.frameGeometry()) << "inside"
+                                     << rectText(m_window.geometry());
+    }
+
     void shown()
     {
         record.Now = State::Framing;
         record.ExposedSinceShown = false;
         record.MovedByUser = false;
         startClock();
+        log("shown");
     }
 
     void hidden()
     {
         record.Now = State::Hidden;
+        m_frameAtHide = FrameKnown(m_window) ? m_window.frameGeometry() : QRect();
         m_poll.stop();
+        log("hidden");
     }
 
     void exposure(bool exposed)
@@ -100,23 +130,32 @@ public:
             record.MovedByUser = false;
             startClock();
         }
+        log(exposed ? "exposed" : "unexposed");
         look();
     }
 
     void moving(const QMoveEvent& event)
     {
         const QWindow* handle = m_window.windowHandle();
+        const bool exposed = handle != nullptr && handle->isExposed();
         // The window system's answer to a frame place the program asked for is not the user's. Hidden by the
         // program, the window still on the screen, a move it is told of is the user's last one.
         const bool answer = record.Asked && m_window.frameGeometry().topLeft() == record.Asked->Frame;
-        record.MovingByUser = event.spontaneous() && handle != nullptr && handle->isExposed() &&
-                              record.ExposedSinceShown && !answer;
+        record.MovingByUser = event.spontaneous() && exposed && record.ExposedSinceShown && !answer;
+        // Hidden, the window is let go of by the window manager, its inside put where its frame was: a frame
+        // elsewhere than the program last knew it was dropped there by the user as the window was hidden, the
+        // drop told only now (or not at all, folded into this move).
+        if (event.spontaneous() && !exposed && !m_window.isVisible() && m_frameAtHide.isValid()) {
+            record.MovingByUser = m_window.pos() != m_frameAtHide.topLeft();
+            m_frameAtHide = QRect();
+        }
         if (FrameKnown(m_window)) record.Margins = WindowFrameMargins(m_window);
         if (record.MovingByUser) {
             record.MovedByUser = true;
             record.Target.reset();
             record.Asked.reset();
         }
+        log(record.MovingByUser ? "moved by the user" : event.spontaneous() ? "moved by the window system" : "moved");
         changed();
     }
 
@@ -206,6 +245,7 @@ private:
     void finish(bool settled)
     {
         m_poll.stop();
+        log(settled ? "settled" : "not settled within the limit");
         m_finishing = true;
         const QPointer<Keeper> alive(this);
         coverTarget(settled);
@@ -229,6 +269,7 @@ private:
         // Where no frame is drawn its size was right.
         if (!settled || !target || !FrameKnown(m_window)) return;
         const bool fittedSince = record.FitWidth != target->FitWidth;
+        qCDebug(lcPlacing).noquote() << m_window.windowTitle() << "covers" << rectText(target->Frame);
         if (m_window.frameGeometry() != target->Frame) PlaceWindowFrame(m_window, target->Frame);
         // Widened for its title or bars as it showed, after it was asked for that frame: fitted again, now
         // within the screen with its own frame.
@@ -236,6 +277,8 @@ private:
     }
 
     QWidget& m_window; // the parent: outlives the keeper
+    // The frame the window had as the program hid it, until the window manager has let go of it.
+    QRect m_frameAtHide;
     std::vector<Waiter> m_waiters;
     QTimer m_poll;
     QElapsedTimer m_since;
@@ -411,6 +454,8 @@ void WhenSettled(QWidget& window, const QObject& context, std::function<void(boo
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
 {
     const bool known = FrameKnown(window);
+    qCDebug(lcPlacing).noquote() << window.windowTitle() << "frame to" << framePosition.x() << framePosition.y()
+                                 << (known ? "" : "(frame not known)");
     placeFrame(window, framePosition, known);
     Record& record = recordOf(window);
     if (known)
@@ -435,6 +480,8 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& 
 void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
 {
     const bool known = FrameKnown(window);
+    qCDebug(lcPlacing).noquote() << window.windowTitle() << "frame to cover" << rectText(frame)
+                                 << (known ? "" : "(frame not known)");
     const QMargins margins = known                  ? WindowFrameMargins(window)
                              : reference != nullptr ? WindowFrameMargins(*reference)
                                                     : QMargins();
@@ -454,16 +501,20 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
     const Record* record = Find(window);
     if (record != nullptr && record->Asked && record->Asked->From == window.pos())
         return {record->Asked->Frame, window.size().grownBy(margins)};
-    // The user's last move, told after the window was taken off the screen: it was in the frame it had.
-    if (record != nullptr && record->MovingByUser && !window.isVisible() && !record->Margins.isNull())
+    // The user's last move, told after the program hid the window, still on the screen: it was in the frame
+    // it had.
+    const QWindow* handle = window.windowHandle();
+    const bool exposed = handle != nullptr && handle->isExposed();
+    if (record != nullptr && record->MovingByUser && !window.isVisible() && exposed && !record->Margins.isNull())
         return window.geometry().marginsAdded(record->Margins);
     // On the screen, a window is framed by the window manager that frames the reference, even when Qt has not
     // been told its frame (as after it was hidden and shown again on a busy desktop): its place is its
-    // inside's, and taken as the frame's it would come back one border and title bar lower every time.
+    // inside's, and taken as the frame's it would come back one border and title bar lower every time. One
+    // past the limit for settling on the screen has no frame drawn around it.
+    const bool onScreen = window.isVisible() && exposed;
+    if (onScreen && StateOf(window) == State::Unsettled) return window.geometry();
     QPoint corner = window.pos();
-    const QWindow* handle = window.windowHandle();
-    if (window.isVisible() && handle != nullptr && handle->isExposed())
-        corner -= QPoint(margins.left(), margins.top());
+    if (onScreen) corner -= QPoint(margins.left(), margins.top());
     return {corner, window.size().grownBy(margins)};
 }
 

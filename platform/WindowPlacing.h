@@ -36,6 +36,9 @@ struct Timings {
     int IntervalMs = 50;
     /// How long a window shown is waited for to settle before its placing ends unsettled.
     int SettleLimitMs = 10000;
+    /// How long the program's start-up waits for its main window to reach the screen before it goes on
+    /// without (the window minimised, on a desktop not shown).
+    int ReachScreenMs = 2000;
 };
 /// The timings in force; the defaults unless a test set others.
 [[nodiscard]] const Timings& CurrentTimings();

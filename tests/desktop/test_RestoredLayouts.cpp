@@ -232,6 +232,9 @@ TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
     if (HasFatalFailure()) return;
     firstStart = true;
     assemble();
+    // The start-up waits for the main window to reach the screen, which it cannot while the window manager
+    // is held: given a shorter wait.
+    const PlacingTimings timings({.ReachScreenMs = 300});
     // The program shows its windows while the window manager is busy.
     desktop->HoldWindowManager(true);
     main->show();
@@ -279,8 +282,8 @@ TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
         return top == repGen() ? report && !graphItems : graphItems && !report;
     };
     ASSERT_TRUE(waitFor(frontIsActive, 10000)) << state();
-    // And stays so once the desktop has settled.
-    QTest::qWait(500);
+    // And stays so once the windows' placing has ended.
+    ASSERT_TRUE(waitUntilPlaced({windows.begin(), windows.end()})) << state();
     EXPECT_TRUE(frontIsActive()) << state();
 }
 
@@ -446,8 +449,8 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
                        QPoint(r->Left, r->Top) == from + by;
             };
             ASSERT_TRUE(waitFor(stored, 10000)) << texts(frames()) << record();
-            // Not undone afterwards.
-            QTest::qWait(PutBackWithinMs);
+            // Not undone once its placing has ended.
+            ASSERT_TRUE(waitUntilPlaced({&window})) << texts(frames()) << record();
             EXPECT_TRUE(stored()) << texts(frames()) << record();
         }
     }
