@@ -1,6 +1,7 @@
 #include "uSnapToMonitor.h"
 
 #include "uWindowPositions.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -198,9 +199,11 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
     const QRect area = screen->availableGeometry();
     const int oldBottom = bottomOf(main) - delta;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == &mainWindow || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        if (window == &mainWindow || !window->isVisible() || window->isMaximized() || window->isFullScreen() ||
+            !WindowFit::HasTitleBar(*window))
             continue;
-        const QRect frame = window->frameGeometry();
+        // A window not framed yet goes by the frame it was asked for, not by its inside.
+        const QRect frame = ExpectedWindowFrame(*window, &mainWindow);
         if (frame.top() < oldBottom || frame.right() < main.left() || frame.left() > main.right())
             continue;
         const QVariant placed = window->property(PlacedBelowProperty);

@@ -55,11 +55,7 @@ void readFrameAgain(QWidget& window)
 {
     QWindow* handle = window.windowHandle();
     if (handle == nullptr || !window.isWindow() || !window.isVisible() || !handle->isExposed()) return;
-    const QRect frame = window.frameGeometry();
-    const QRect inside = window.geometry();
-    const QMargins known(inside.left() - frame.left(), inside.top() - frame.top(), frame.right() - inside.right(),
-                         frame.bottom() - inside.bottom());
-    if (known == handle->frameMargins()) return;
+    if (WindowFrameMargins(window) == handle->frameMargins()) return;
     QMoveEvent move(handle->position(), handle->position());
     QCoreApplication::sendEvent(handle, &move);
 }

@@ -303,7 +303,7 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
                     // Framed, and placed where its frame belongs once the window manager is done.
                     const QRect area = shown.screen()->availableGeometry();
                     seen.FrameOnScreen = waitFor([&] {
-                        return shown.frameGeometry() != shown.geometry() &&
+                        return WindowPlacing::FrameKnown(shown) &&
                                area.contains(shown.frameGeometry());
                     });
                     seen.Frame = shown.frameGeometry();

@@ -25,17 +25,22 @@ protected:
     {
         return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
     }
+    /// Shows window at size with its frame at place; true once its placing has ended.
+    static bool showPlaced(QWidget& window, const QSize& size, const QPoint& place)
+    {
+        window.resize(size);
+        MoveWindowFrame(window, place);
+        window.show();
+        return waitUntilPlaced({&window});
+    }
 };
 } // namespace
 
 TEST_F(WindowPlacingOnADesktop, AWindowSettlesAtTheFramePlaceItWasGiven)
 {
     QWidget window;
-    window.resize(300, 200);
     const QPoint place(230, 170);
-    MoveWindowFrame(window, place);
-    window.show();
-    ASSERT_TRUE(waitUntilPlaced({&window})) << text(window.frameGeometry());
+    ASSERT_TRUE(showPlaced(window, QSize(300, 200), place)) << text(window.frameGeometry());
     EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Settled);
     EXPECT_TRUE(WindowPlacing::FrameKnown(window));
     EXPECT_EQ(window.frameGeometry().topLeft(), place) << text(window.frameGeometry());
@@ -52,10 +57,7 @@ TEST_F(WindowPlacingOnADesktop, AWindowSettlesAtTheFramePlaceItWasGiven)
 TEST_F(WindowPlacingOnADesktop, AFrameTheWindowSystemDidNotTellIsReadAgain)
 {
     QWidget window;
-    window.resize(320, 180);
-    MoveWindowFrame(window, QPoint(300, 260));
-    window.show();
-    ASSERT_TRUE(waitUntilPlaced({&window}));
+    ASSERT_TRUE(showPlaced(window, QSize(320, 180), QPoint(300, 260)));
     MoveWindowFrame(window, QPoint(340, 290));
     ASSERT_TRUE(waitFor([&] { return frameOnTheDisplay(window) == QPoint(340, 290); }));
     window.hide();
@@ -117,10 +119,7 @@ TEST_F(WindowPlacingOnADesktop, AWindowThatNeverSettlesIsWidenedOnceTheLimitHasP
 TEST_F(WindowPlacingOnADesktop, OnlyMovesOnceTheWindowIsOnTheScreenAreTheUsers)
 {
     QWidget window;
-    window.resize(260, 160);
-    MoveWindowFrame(window, QPoint(150, 300));
-    window.show();
-    ASSERT_TRUE(waitUntilPlaced({&window}));
+    ASSERT_TRUE(showPlaced(window, QSize(260, 160), QPoint(150, 300)));
     EXPECT_FALSE(WindowPlacing::MovedByUser(window));
     // Hidden, the window is let go of by the window manager, its inside put where its frame was.
     const QRect frame = window.frameGeometry();

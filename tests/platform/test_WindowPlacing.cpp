@@ -1,5 +1,5 @@
-// Waiting for a window to settle on the screen, on the test platform, which draws no frames: a window has
-// settled once it is exposed.
+// A window's placing record on the test platform, which draws no frames: a window has settled once it is
+// exposed. Under a window manager that frames windows: tests/desktop/test_WindowPlacing.cpp.
 #include "platform/WindowPlacing.h"
 #include "platform/Waiting.h"
 
@@ -73,4 +73,66 @@ TEST(WindowPlacing, AHiddenWindowHasNotSettled)
     ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Settled(window); }));
     window.hide();
     EXPECT_FALSE(WindowPlacing::Settled(window));
+}
+
+TEST(WindowPlacing, TheRecordFollowsAWindowFromShownToSettledToHidden)
+{
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Placed"));
+    EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Hidden);
+    EXPECT_FALSE(WindowPlacing::Ended(window));
+    window.show();
+    EXPECT_NE(WindowPlacing::StateOf(window), WindowPlacing::State::Hidden);
+    ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Ended(window); }));
+    EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Settled);
+    ASSERT_NE(WindowPlacing::Find(window), nullptr);
+    EXPECT_TRUE(WindowPlacing::Find(window)->ExposedSinceShown);
+    window.hide();
+    EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Hidden);
+    EXPECT_FALSE(WindowPlacing::Ended(window));
+}
+
+// Those waiting on one window are told in the order they asked, each once: where windows go does not depend on
+// which of them a timer happens to tell first.
+TEST(WindowPlacing, ThoseWaitingAreToldInTheOrderTheyAsked)
+{
+    QWidget window;
+    QStringList told;
+    for (const char* who : {"first", "second", "third"})
+        WindowPlacing::WhenSettled(window, window, [&told, who](bool) { told << QLatin1String(who); });
+    window.show();
+    ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Ended(window); }));
+    EXPECT_EQ(told, QStringList({"first", "second", "third"}));
+}
+
+// What the program changed only to show a window whole is left out of the place stored: its widening for its
+// title while it keeps that width, its move onto the screen while its frame still ends at that edge.
+TEST(WindowPlacing, TheStoredFrameIsTheOneTheUserGave)
+{
+    struct Case {
+        const char* what;
+        int growth;      // widened by, to the window's width now
+        int widthSince;  // the window's width changed since by (0: kept)
+        int shift;       // moved left by, to end at the edge
+        int edgeSince;   // its frame's right edge moved since by (0: still at the edge)
+        QRect stored;
+    };
+    const QRect shown(300, 200, 400, 250);
+    const Case cases[] = {
+        {"neither", 0, 0, 0, 0, shown},
+        {"widened", 60, 0, 0, 0, QRect(300, 200, 340, 250)},
+        {"widened, then sized by the user", 60, 25, 0, 0, QRect(300, 200, 425, 250)},
+        {"moved onto the screen", 0, 0, 80, 0, QRect(380, 200, 400, 250)},
+        {"moved onto the screen, then away by the user", 0, 0, 80, -30, QRect(270, 200, 400, 250)},
+        {"widened and moved onto the screen", 60, 0, 60, 0, QRect(360, 200, 340, 250)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QWidget window;
+        window.setGeometry(shown);
+        WindowPlacing::NoteFitted(window, c.growth, c.growth > 0 ? shown.width() : 0);
+        WindowPlacing::NoteShiftedOntoScreen(window, c.shift, shown.left() + shown.width());
+        window.setGeometry(shown.adjusted(c.edgeSince, 0, c.edgeSince + c.widthSince, 0));
+        EXPECT_EQ(WindowPlacing::StoredWindowFrame(window, nullptr), c.stored);
+    }
 }
