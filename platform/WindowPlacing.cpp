@@ -2,6 +2,7 @@
 
 #include "WindowFit.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEvent>
@@ -12,6 +13,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <QtEndian>
 
 #include <algorithm>
 #include <utility>
@@ -60,6 +62,32 @@ void readFrameAgain(QWidget& window)
     QCoreApplication::sendEvent(handle, &move);
 }
 
+// What the window system tells of a window, read from its events as they come.
+enum class Notice { Mapped, Unmapped, Configured };
+
+// The X11 events the placing reads: 32 bytes each, the kind in the first (its top bit set when another client
+// sent it), the window the event is about as a 32-bit number in the program's byte order at byte 8.
+namespace XEvents
+{
+constexpr int UnmapNotify = 18;
+constexpr int MapNotify = 19;
+constexpr int ConfigureNotify = 22;
+constexpr int WindowAt = 8;
+
+std::optional<std::pair<Notice, WId>> read(const void* event)
+{
+    const auto* bytes = static_cast<const uchar*>(event);
+    const int kind = bytes[0] & 0x7f;
+    const WId window = WId(qFromUnaligned<quint32>(bytes + WindowAt));
+    switch (kind) {
+    case UnmapNotify: return std::pair{Notice::Unmapped, window};
+    case MapNotify: return std::pair{Notice::Mapped, window};
+    case ConfigureNotify: return std::pair{Notice::Configured, window};
+    default: return std::nullopt;
+    }
+}
+} // namespace XEvents
+
 // One window's record and those waiting on it; a child of the window, gone with it.
 class Keeper final : public QObject
 {
@@ -69,9 +97,10 @@ public:
         setObjectName(QLatin1String(KeeperName));
         connect(&m_poll, &QTimer::timeout, this, &Keeper::look);
         // Made for a window already on the screen: taken as it stands there.
+        const QWindow* handle = window.windowHandle();
+        m_mapped = m_mappedAtLastConfigure = handle != nullptr && handle->isExposed();
         if (Settled(window)) {
             record.Now = State::Settled;
-            record.ExposedSinceShown = true;
         } else if (window.isVisible()) {
             shown();
         }
@@ -100,10 +129,22 @@ public:
     void shown()
     {
         record.Now = State::Framing;
-        record.ExposedSinceShown = false;
         record.MovedByUser = false;
+        // Hidden and shown again at once, the window is still mapped as it was until the window system has
+        // taken it off the screen.
+        const QWindow* handle = m_window.windowHandle();
+        m_leftOver = handle != nullptr && handle->isExposed();
         startClock();
         log("shown");
+    }
+
+    // The window system's notices of the window, in the order it sent them: mapped, taken off the screen, moved
+    // or sized.
+    void notice(Notice what)
+    {
+        m_toldByNotices = true;
+        if (what == Notice::Mapped || what == Notice::Unmapped) m_mapped = what == Notice::Mapped;
+        if (what == Notice::Configured) m_mappedAtLastConfigure = m_mapped;
     }
 
     void hidden()
@@ -116,13 +157,11 @@ public:
 
     void exposure(bool exposed)
     {
-        if (exposed && m_window.isVisible()) {
-            record.ExposedSinceShown = true;
-        } else if (!exposed && m_window.isVisible() && record.Now != State::Hidden) {
+        if (!exposed) m_leftOver = false;
+        if (!exposed && m_window.isVisible() && record.Now != State::Hidden) {
             // Taken off the screen while shown (minimised, or let go of by the window manager to be managed
             // anew, as a window hidden and shown before it was framed is): placed again when it comes back.
             record.Now = State::Framing;
-            record.ExposedSinceShown = false;
             record.MovedByUser = false;
             startClock();
         }
@@ -133,11 +172,14 @@ public:
     void moving(const QMoveEvent& event)
     {
         const QWindow* handle = m_window.windowHandle();
-        const bool exposed = handle != nullptr && handle->isExposed();
+        // Mapped when the window system told of the move: Qt tells a window it is exposed only later, and may
+        // hold that back behind a move the user made meanwhile.
+        const bool exposed = m_toldByNotices ? m_mappedAtLastConfigure
+                                             : handle != nullptr && handle->isExposed() && !m_leftOver;
         // The window system's answer to a frame place the program asked for is not the user's. Hidden by the
         // program, the window still on the screen, a move it is told of is the user's last one.
         const bool answer = record.Asked && m_window.frameGeometry().topLeft() == record.Asked->Frame;
-        record.MovingByUser = event.spontaneous() && exposed && record.ExposedSinceShown && !answer;
+        record.MovingByUser = event.spontaneous() && exposed && !answer;
         // Hidden, the window is let go of by the window manager, its inside put where its frame was: a frame
         // elsewhere than the program last knew it was dropped there by the user as the window was hidden, the
         // drop told only now (or not at all, folded into this move).
@@ -275,6 +317,13 @@ private:
     QWidget& m_window; // the parent: outlives the keeper
     // The frame the window had as the program hid it, until the window manager has let go of it.
     QRect m_frameAtHide;
+    // Shown again while still mapped from before: until that mapping is gone, moves are not the user's.
+    bool m_leftOver = false;
+    // The window system's notices: whether there are any (X11), whether the window is mapped as of the last,
+    // and whether it was when the last move or size was told.
+    bool m_toldByNotices = false;
+    bool m_mapped = false;
+    bool m_mappedAtLastConfigure = false;
     std::vector<Waiter> m_waiters;
     QTimer m_poll;
     QElapsedTimer m_since;
@@ -290,11 +339,22 @@ Keeper* keeperOfWindow(QObject* watched)
     return widget->isWindow() ? Keeper::find(*widget) : nullptr;
 }
 
-// Every window of the program as it is shown, exposed, moved and hidden.
-class Watch final : public QObject
+// Every window of the program as it is shown, exposed, moved and hidden, and, where X11 tells, as the window
+// system maps, unmaps and moves it: Qt tells a window of those later, and not always in the same order.
+class Watch final : public QObject, public QAbstractNativeEventFilter
 {
 public:
     using QObject::QObject;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
+    {
+        if (eventType != "xcb_generic_event_t") return false;
+        const std::optional<std::pair<Notice, WId>> notice = XEvents::read(message);
+        if (!notice) return false;
+        if (QWidget* window = QWidget::find(notice->second); window != nullptr && window->isWindow())
+            if (Keeper* keeper = Keeper::find(*window)) keeper->notice(notice->first);
+        return false;
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
@@ -561,6 +621,7 @@ void Install()
     if (watch != nullptr || QCoreApplication::instance() == nullptr) return;
     watch = new Watch(QCoreApplication::instance());
     QCoreApplication::instance()->installEventFilter(watch);
+    QCoreApplication::instance()->installNativeEventFilter(watch);
     QObject::connect(watch, &QObject::destroyed, [] { watch = nullptr; });
 }
 

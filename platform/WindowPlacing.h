@@ -8,8 +8,8 @@
 // frame, and a move asks for the inside's place. A window the window manager frames where its inside already
 // was (shown again where it was) hears of no move at all: it reads its frame again as it is exposed with
 // another one than it knows. Before a window is on the screen its moves are the window manager's placing of
-// it; once it has been exposed, a move the window system tells of is the user's (or the answer to the
-// program's own ask).
+// it; once the window system has mapped it, a move it tells of is the user's (or the answer to the program's
+// own ask), also one told before the window's exposure, which Qt may hold back until then.
 //
 // The record's state, from a show to a hide:
 //   Hidden    not on the screen (never shown, or hidden)
@@ -76,8 +76,6 @@ struct Record {
     QMargins Margins;
     /// A width the window is widened to once it has settled (0: none).
     int WidenTo = 0;
-    /// Exposed since it was last shown: from then on the window system's moves of it are not its placing.
-    bool ExposedSinceShown = false;
     /// The user moved it since it was last shown.
     bool MovedByUser = false;
     /// The move the window is being told of now is the user's (read as the window's move event begins).

@@ -320,7 +320,7 @@ TEST_F(LiveWindowPlaces, ALiveWindowNotSettledAsItIsShownTakesTheUsersDrag)
     manager->SuspendLiveWindows(false, true);
     ASSERT_TRUE(waitFor([&] { return window.windowHandle()->isExposed(); }, 10000));
     ASSERT_FALSE(WindowPlacing::Settled(window));
-    const QPoint place = window.frameGeometry().topLeft() + QPoint(150, 120);
+    const QPoint place = main->screen()->availableGeometry().center() - QPoint(150, 120);
     ASSERT_TRUE(dragFrameTo(window, place)) << places();
     ASSERT_TRUE(waitUntilPlaced({&window})) << places();
     EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Unsettled);

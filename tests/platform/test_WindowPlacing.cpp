@@ -86,7 +86,7 @@ TEST(WindowPlacing, TheRecordFollowsAWindowFromShownToSettledToHidden)
     ASSERT_TRUE(untilSettled([&] { return WindowPlacing::Ended(window); }));
     EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Settled);
     ASSERT_NE(WindowPlacing::Find(window), nullptr);
-    EXPECT_TRUE(WindowPlacing::Find(window)->ExposedSinceShown);
+    EXPECT_FALSE(WindowPlacing::Find(window)->MovedByUser);
     window.hide();
     EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Hidden);
     EXPECT_FALSE(WindowPlacing::Ended(window));
