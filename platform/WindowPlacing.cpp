@@ -35,10 +35,14 @@ QString rectText(const QRect& r)
 const char* stateName(State state)
 {
     switch (state) {
-    case State::Hidden: return "hidden";
-    case State::Framing: return "framing";
-    case State::Settled: return "settled";
-    case State::Unsettled: return "unsettled";
+    case State::Hidden:
+        return "hidden";
+    case State::Framing:
+        return "framing";
+    case State::Settled:
+        return "settled";
+    case State::Unsettled:
+        return "unsettled";
     }
     return "";
 }
@@ -80,10 +84,14 @@ std::optional<std::pair<Notice, WId>> read(const void* event)
     const int kind = bytes[0] & 0x7f;
     const WId window = WId(qFromUnaligned<quint32>(bytes + WindowAt));
     switch (kind) {
-    case UnmapNotify: return std::pair{Notice::Unmapped, window};
-    case MapNotify: return std::pair{Notice::Mapped, window};
-    case ConfigureNotify: return std::pair{Notice::Configured, window};
-    default: return std::nullopt;
+    case UnmapNotify:
+        return std::pair{Notice::Unmapped, window};
+    case MapNotify:
+        return std::pair{Notice::Mapped, window};
+    case ConfigureNotify:
+        return std::pair{Notice::Configured, window};
+    default:
+        return std::nullopt;
     }
 }
 } // namespace XEvents
@@ -138,8 +146,8 @@ public:
         log("shown");
     }
 
-    // The window system's notices of the window, in the order it sent them: mapped, taken off the screen, moved
-    // or sized.
+    // The window system's notices of the window, in the order it sent them: mapped, taken off the screen,
+    // moved or sized.
     void notice(Notice what)
     {
         m_toldByNotices = true;
@@ -193,7 +201,9 @@ public:
             record.Target.reset();
             record.Asked.reset();
         }
-        log(record.MovingByUser ? "moved by the user" : event.spontaneous() ? "moved by the window system" : "moved");
+        log(record.MovingByUser   ? "moved by the user"
+            : event.spontaneous() ? "moved by the window system"
+                                  : "moved");
         changed();
     }
 
@@ -372,7 +382,8 @@ protected:
             exposed(watched);
             break;
         case QEvent::Move:
-            if (Keeper* keeper = keeperOfWindow(watched)) keeper->moving(static_cast<const QMoveEvent&>(*event));
+            if (Keeper* keeper = keeperOfWindow(watched))
+                keeper->moving(static_cast<const QMoveEvent&>(*event));
             break;
         case QEvent::Resize:
             if (Keeper* keeper = keeperOfWindow(watched)) keeper->changed();
@@ -454,8 +465,8 @@ QMargins WindowFrameMargins(const QWidget& window)
 {
     const QRect outer = window.frameGeometry();
     const QRect inner = window.geometry();
-    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                           outer.bottom() - inner.bottom());
+    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(),
+                           outer.right() - inner.right(), outer.bottom() - inner.bottom());
     // While the window manager is still building its frame (made 1 x 1, then sized), the frame can be read
     // as smaller than the window: taken as a frame, it would grow the window by as much.
     if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0) return {};
@@ -510,8 +521,8 @@ void WhenSettled(QWidget& window, const QObject& context, std::function<void(boo
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
 {
     const bool known = FrameKnown(window);
-    qCDebug(lcPlacing).noquote() << window.windowTitle() << "frame to" << framePosition.x() << framePosition.y()
-                                 << (known ? "" : "(frame not known)");
+    qCDebug(lcPlacing).noquote() << window.windowTitle() << "frame to" << framePosition.x()
+                                 << framePosition.y() << (known ? "" : "(frame not known)");
     placeFrame(window, framePosition, known);
     Record& record = recordOf(window);
     if (known)
@@ -561,7 +572,8 @@ QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
     // it had.
     const QWindow* handle = window.windowHandle();
     const bool exposed = handle != nullptr && handle->isExposed();
-    if (record != nullptr && record->MovingByUser && !window.isVisible() && exposed && !record->Margins.isNull())
+    if (record != nullptr && record->MovingByUser && !window.isVisible() && exposed &&
+        !record->Margins.isNull())
         return window.geometry().marginsAdded(record->Margins);
     // On the screen, a window is framed by the window manager that frames the reference, even when Qt has not
     // been told its frame (as after it was hidden and shown again on a busy desktop): its place is its

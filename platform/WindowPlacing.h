@@ -15,8 +15,8 @@
 //   Hidden    not on the screen (never shown, or hidden)
 //   Framing   shown; the window manager has not framed it yet, or not told the window its frame
 //   Settled   shown, exposed and framed, the frame known (where no frames are drawn: exposed)
-//   Unsettled not settled within the limit: kept minimised, on another desktop, or under a window manager that
-//             draws no frames. Its placing ends all the same, by what the window knows.
+//   Unsettled not settled within the limit: kept minimised, on another desktop, or under a window
+//             manager that draws no frames. Its placing ends all the same, by what the window knows.
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -53,8 +53,8 @@ struct AskedPlace {
     QPoint Frame;
     QPoint From;
 };
-/// The frame a window is to cover once it has settled: asked before its own frame was known, its size reckoned
-/// with another window's frame or none. With the width the fit had given the window then.
+/// The frame a window is to cover once it has settled: asked before its own frame was known, its size
+/// reckoned with another window's frame or none. With the width the fit had given the window then.
 struct FrameTarget {
     QRect Frame;
     int FitWidth = 0;
@@ -87,8 +87,8 @@ struct Record {
 /// window's state (Hidden while it has no record).
 [[nodiscard]] State StateOf(const QWidget& window);
 
-/// The window manager's frame around window's inside: none while the window has no frame known to it, or while
-/// what it reads is no frame (smaller than the window, as a frame the window manager is still building is).
+/// The window manager's frame around window's inside: none while the window has no frame known to it, or
+/// while what it reads is no frame (smaller than the window: a frame the window manager is still building).
 [[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
 /// Whether window knows its frame (WindowFrameMargins is not none).
 [[nodiscard]] bool FrameKnown(const QWidget& window);

@@ -1,7 +1,8 @@
 #pragma once
-// The test program's own display and window manager, as every desktop test needs them: skips the test when their
-// programs are not installed, fails it when they are but did not start. With what the desktop tests do on it as
-// a user does (drag a window by its frame through the window manager) and wait for (a window's placing to end).
+// The test program's own display and window manager, as every desktop test needs them: skips the test when
+// their programs are not installed, fails it when they are but did not start. With what the desktop tests do
+// on it as a user does (drag a window by its frame through the window manager) and wait for (a window's
+// placing to end).
 #include "support/VirtualDesktop.h"
 
 #include "platform/Waiting.h"
@@ -41,8 +42,8 @@ inline bool waitUntilPlaced(const QList<const QWidget*>& windows, int ms = 60000
                ms) == Waiting::WaitResult::Done;
 }
 
-/// The placing's timings set for as long as it lives, those before put back after: a test gives a limit it would
-/// otherwise wait on at its full length.
+/// The placing's timings set for as long as it lives, those before put back after: a test gives a limit it
+/// would otherwise wait on at its full length.
 class PlacingTimings
 {
 public:
@@ -66,8 +67,8 @@ inline bool xdotool(const QStringList& steps)
     return !xdotool.isEmpty() && QProcess::execute(xdotool, steps) == 0;
 }
 
-/// Asks the window manager to move \a window's frame to \a frame as the user's drag does (as a pager asks it);
-/// it tells the window of its new place as after a drag. Returns at once; false without the display.
+/// Asks the window manager to move \a window's frame to \a frame as the user's drag does (as a pager asks
+/// it); it tells the window of its new place as after a drag. Returns at once; false without the display.
 inline bool askWindowManagerToDrag(const QWidget& window, const QPoint& frame)
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -76,7 +77,8 @@ inline bool askWindowManagerToDrag(const QWidget& window, const QPoint& frame)
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     const QByteArray name("_NET_MOVERESIZE_WINDOW");
     const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()), nullptr),
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()),
+                              nullptr),
         &free);
     if (!atom) return false;
     xcb_client_message_event_t event{};
@@ -88,7 +90,8 @@ inline bool askWindowManagerToDrag(const QWidget& window, const QPoint& frame)
     event.data.data32[0] = NorthWestGravity | XAndY | FromTheUser;
     event.data.data32[1] = uint32_t(frame.x());
     event.data.data32[2] = uint32_t(frame.y());
-    xcb_send_event(connection, 0, root, XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
+    xcb_send_event(connection, 0, root,
+                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
                    reinterpret_cast<const char*>(&event));
     xcb_flush(connection);
     return true;

@@ -1,7 +1,7 @@
 // A window's placing record under a window manager that frames windows: the window settles once its frame is
 // known, also when the window system never tells it (the frame is read again); one that never settles (kept
-// minimised, or shown without a frame) ends its placing at the limit, widened all the same; moves once the window
-// is on the screen are the user's, the window manager's placing of a window shown is not.
+// minimised, or shown without a frame) ends its placing at the limit, widened all the same; moves once the
+// window is on the screen are the user's, the window manager's placing of a window shown is not.
 #include "DesktopReady.h"
 
 #include "core/uWindowPositions.h"
@@ -19,7 +19,12 @@ protected:
 
     static std::string text(const QRect& r)
     {
-        return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+        return QStringLiteral("%1,%2 %3x%4")
+            .arg(r.x())
+            .arg(r.y())
+            .arg(r.width())
+            .arg(r.height())
+            .toStdString();
     }
     static bool waitFor(const std::function<bool()>& condition, int ms = 20000)
     {
@@ -67,13 +72,14 @@ TEST_F(WindowPlacingOnADesktop, AFrameTheWindowSystemDidNotTellIsReadAgain)
     EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Settled);
     EXPECT_TRUE(WindowPlacing::FrameKnown(window));
     const QRect system = window.geometry().marginsAdded(window.windowHandle()->frameMargins());
-    EXPECT_EQ(window.frameGeometry(), system) << text(window.frameGeometry()) << ", on the display " << text(system);
+    EXPECT_EQ(window.frameGeometry(), system)
+        << text(window.frameGeometry()) << ", on the display " << text(system);
     EXPECT_EQ(frameOnTheDisplay(window), window.frameGeometry().topLeft()) << text(window.frameGeometry());
 }
 
-// A window that does not settle, kept minimised or shown without a frame (as under a window manager that draws
-// none), ends its placing when the limit passes: it is widened as it stands then, once, and those waiting are
-// told it did not settle.
+// A window that does not settle, kept minimised or shown without a frame (as under a window manager that
+// draws none), ends its placing when the limit passes: it is widened as it stands then, once, and those
+// waiting are told it did not settle.
 TEST_F(WindowPlacingOnADesktop, AWindowThatNeverSettlesIsWidenedOnceTheLimitHasPassed)
 {
     const QString frameless = VirtualDesktop::instance()->FramelessTitle();

@@ -1,7 +1,7 @@
 // A window's placing record on the test platform, which draws no frames: a window has settled once it is
 // exposed. Under a window manager that frames windows: tests/desktop/test_WindowPlacing.cpp.
-#include "platform/WindowPlacing.h"
 #include "platform/Waiting.h"
+#include "platform/WindowPlacing.h"
 
 #include <QWidget>
 #include <QWindow>
@@ -92,8 +92,8 @@ TEST(WindowPlacing, TheRecordFollowsAWindowFromShownToSettledToHidden)
     EXPECT_FALSE(WindowPlacing::Ended(window));
 }
 
-// Those waiting on one window are told in the order they asked, each once: where windows go does not depend on
-// which of them a timer happens to tell first.
+// Those waiting on one window are told in the order they asked, each once: where windows go does not depend
+// on which of them a timer happens to tell first.
 TEST(WindowPlacing, ThoseWaitingAreToldInTheOrderTheyAsked)
 {
     QWidget window;
@@ -111,10 +111,10 @@ TEST(WindowPlacing, TheStoredFrameIsTheOneTheUserGave)
 {
     struct Case {
         const char* what;
-        int growth;      // widened by, to the window's width now
-        int widthSince;  // the window's width changed since by (0: kept)
-        int shift;       // moved left by, to end at the edge
-        int edgeSince;   // its frame's right edge moved since by (0: still at the edge)
+        int growth;     // widened by, to the window's width now
+        int widthSince; // the window's width changed since by (0: kept)
+        int shift;      // moved left by, to end at the edge
+        int edgeSince;  // its frame's right edge moved since by (0: still at the edge)
         QRect stored;
     };
     const QRect shown(300, 200, 400, 250);
