@@ -6,6 +6,7 @@
 #include "uRegistryRoutines.h"
 
 #include "platform/Dialogs.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <initializer_list>
 #include <optional>
 
 namespace
@@ -129,6 +131,27 @@ QWidget* panel(const char* name, QWidget* parent)
     widget->setObjectName(QString::fromLatin1(name));
     return widget;
 }
+
+// The widest value a box takes: it never gets narrower than that, whatever the labels beside it take in the
+// chosen language. A panel shown in the dialog on the screen grows the dialog only to its minimum size.
+const QString WidestAddress = QStringLiteral("255.255.255.255");
+const QString WidestPort = QString::number(InternetSettings::MaxPort);
+const QString WidestSkipCount = QString::number(InternetSettings::MaxSkipCount);
+// A stored address longer than this (a host name) may scroll in its box rather than widen the dialog past
+// the screen.
+constexpr int MostAddressCharacters = 40;
+
+void showWhole(QLineEdit& edit, std::initializer_list<QString> values)
+{
+    // The box's frame and margins are what its own size hint adds to its width of 17 'x'.
+    const QFontMetrics metrics = edit.fontMetrics();
+    const int frame = edit.sizeHint().width() - 17 * metrics.horizontalAdvance(QLatin1Char('x'));
+    int widest = 0;
+    for (const QString& value : values)
+        // One more digit's room for the cursor after the last character.
+        widest = std::max(widest, metrics.horizontalAdvance(value + QLatin1Char('0')));
+    edit.setMinimumWidth(widest + frame);
+}
 } // namespace
 
 TInternetForm::TInternetForm(TGlobalVariables& globals, ILoggerLinkService* link, QAction* internetItem,
@@ -196,9 +219,14 @@ TInternetForm::TInternetForm(TGlobalVariables& globals, ILoggerLinkService* link
     buttons->addStretch();
     buttons->addWidget(m_advanced);
     buttons->addWidget(m_ok);
+    m_state = new QLabel(this);
+    m_state->setObjectName(QStringLiteral("State_Label"));
+    m_state->setWordWrap(true);
+    m_state->hide();
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_panel1);
     layout->addWidget(m_advancedPanel);
+    layout->addWidget(m_state);
     layout->addLayout(buttons);
 
     connect(m_radioGroup, &QButtonGroup::idClicked, this, [this] { RadioGroup1Click(); });
@@ -207,14 +235,26 @@ TInternetForm::TInternetForm(TGlobalVariables& globals, ILoggerLinkService* link
     connect(down, &QToolButton::clicked, this, &TInternetForm::SpinButton1DownClick);
     connect(m_ok, &QPushButton::clicked, this, &TInternetForm::BitBtn1Click);
 
-    // Opening the dialog ends a running link; the link service also clears the flag and the caption.
+    // Opening the dialog ends a running link; the link service also clears the flag and the caption. What it
+    // dropped from its peers is told before it ends.
     TInternetDetails& details = m_globals.InternetDetails;
-    if (m_link != nullptr) m_link->StopTelemetry();
+    if (m_link != nullptr) {
+        if (const std::optional<qint64> dropped = m_link->TelemetryRecordsDropped()) {
+            m_state->setText(
+                Translations::tr("IDS_TELEMETRYDROPPED").arg(RegionalSettings::ShownNumber(double(*dropped), 0)));
+            m_state->show();
+        }
+        m_link->StopTelemetry();
+    }
     details.Connected = false;
     m_skipCount->setText(QString::number(details.SkipCount));
     m_address->setText(details.Address);
     m_serverPort->setText(QString::number(details.Port));
     m_clientPort->setText(QString::number(details.Port));
+    showWhole(*m_address, {WidestAddress, details.Address.left(MostAddressCharacters)});
+    for (QLineEdit* port : {m_serverPort, m_clientPort})
+        showWhole(*port, {WidestPort});
+    showWhole(*m_skipCount, {WidestSkipCount});
     m_advancedPanel->hide();
     m_radioGroup->button(std::clamp(int(details.ConnectionType), 0, 2))->setChecked(true);
     RadioGroup1Click();

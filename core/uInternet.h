@@ -2,7 +2,8 @@
 // The telemetry connection dialog: none, server (listens on a port) or client (connects to an address and
 // port), and how many live samples are left out between two records sent. The checks and the settings live
 // in InternetSettings, without widgets; TInternetForm is the window on top. Opening the dialog ends a running
-// link; OK stores the choice under "\Options\Internet" and starts the link through the logger link service.
+// link, and tells how many malformed or foreign records that link had dropped; OK stores the choice under
+// "\Options\Internet" and starts the link through the logger link service.
 #include "uGlobal_Variables.h"
 
 #include <QDialog>
@@ -10,6 +11,7 @@
 
 class QAction;
 class QButtonGroup;
+class QLabel;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
@@ -92,6 +94,7 @@ private:
     QLineEdit* m_skipCount = nullptr;
     QPushButton* m_ok = nullptr;
     QPushButton* m_advanced = nullptr;
+    QLabel* m_state = nullptr; ///< what the link ended by opening the dialog had dropped
 };
 
 /// The Internet Connection item: with the real-time source and outside edition 4, shows the dialog modally,

@@ -60,6 +60,8 @@ public:
     virtual void StartTelemetry() = 0;
     /// Ends the telemetry link: both sockets closed, the connected flag cleared, the main caption restored.
     virtual void StopTelemetry() = 0;
+    /// The records the running telemetry link has dropped as malformed or foreign; nothing when no link runs.
+    [[nodiscard]] virtual std::optional<qint64> TelemetryRecordsDropped() const { return std::nullopt; }
     /// Starts the live radius-of-turn calculation afresh with the next sample (after a new smoothing).
     virtual void ResetRadiusOfTurn() {}
     /// The memory-used count of the last live sample that carried one, else 0.

@@ -17,3 +17,18 @@ inline double ElapsedPeriods(double previousElapsed, double elapsed, double peri
         return 1.0;
     return step / period;
 }
+
+/// One step of a speed integrated over time.
+struct TSpeedStep {
+    double Acceleration = 0.0; ///< the speed's unit per second
+    double Distance = 0.0;     ///< covered in the step: the mean of the two speeds over it
+};
+
+/// The step from a speed of \a from to one \a change more (both in a length unit per second) over \a seconds:
+/// the one integration of speed the loader, the Cut and the test programs' live distance share, so that a run
+/// gives the same distance however it is worked out.
+inline TSpeedStep IntegrateSpeed(double from, double change, double seconds)
+{
+    const double acceleration = change / seconds;
+    return {acceleration, seconds * seconds * (acceleration * 0.5) + from * seconds};
+}

@@ -150,7 +150,6 @@ struct Outputs {
 
 // The state the derived channels carry from sample to sample.
 struct Derived {
-    TSampleClock Clock;                ///< elapsed time, from the kept samples' times
     double PreviousSpeed = 0.0;        ///< km/h
     double PreviousAcceleration = 0.0; ///< g
     double PreviousHeading = 0.0;
@@ -352,6 +351,8 @@ struct TSamplePass::Impl {
     std::vector<std::optional<TBinaryColumn>> binaryColumns;
     Outputs out;
     Derived derived;
+    /// Elapsed time, from the kept samples' times; it holds the samples by their index.
+    TClockQueue<qint64> clock;
     double period = 0.05;
     double previousSeconds = 0.0;
     bool havePreviousSeconds = false;
@@ -361,10 +362,11 @@ struct TSamplePass::Impl {
     long long lastListedVideo = LLONG_MIN;
     bool unreliable = false;
     double speedKmh = 0.0; ///< the speed of the sample being derived, for the lateral acceleration
-    TClockTick time;       ///< where this sample lies on the run's clock
+    double sampleSeconds = 0.0; ///< the time of day of the sample being staged; NaN for none
     bool mph = false;
     bool hasVelocity = false;
     bool hasHeading = false;
+    bool hasPosition = false;
     // Most files have neither: their 41 columns need not be looked for on every line.
     bool hasPreKalman = false;
     bool hasModules = false;
@@ -405,9 +407,11 @@ struct TSamplePass::Impl {
         kmhPerSpeedUnit = SpeedToKmh(1.0, s.VelocityUnit);
         convertsSpeed = s.VelocityUnit == TUnitsOfMeasurement::Mph || s.VelocityUnit == TUnitsOfMeasurement::Knots;
         period = 1.0 / s.LogRate;
-        derived.Clock.SetRate(s.LogRate);
+        clock.Clock().SetRate(s.LogRate);
         hasVelocity = plan.Rank[size_t(LoadInput::Velocity)] >= 0;
         hasHeading = plan.Rank[size_t(LoadInput::Heading)] >= 0;
+        hasPosition =
+            plan.Rank[size_t(LoadInput::Latitude)] >= 0 && plan.Rank[size_t(LoadInput::Longitude)] >= 0;
         mph = s.VelocityUnit == TUnitsOfMeasurement::Mph;
         if (s.Append)
             seedFromSlot();
@@ -421,7 +425,7 @@ struct TSamplePass::Impl {
         const double metres = DistanceToMetres(out.Distance.Get(last), s.DistanceUnit);
         derived.Distance = mph ? metres / SampleMetresPerFoot : metres;
         const double lastTime = s.Vars.TimeCol >= 0 ? out.UTCTime.Get(last) : 0.0;
-        derived.Clock.ContinueFrom(TMathsFunctions::UTCToSeconds(lastTime), out.ElapsedTime.Get(last));
+        clock.Clock().ContinueFrom(TMathsFunctions::UTCToSeconds(lastTime), out.ElapsedTime.Get(last));
     }
 
     [[gnu::always_inline]] SampleField field(LoadInput input) const
@@ -494,9 +498,13 @@ struct TSamplePass::Impl {
     [[gnu::always_inline]] inline void deriveSpeed(qint64 i);
     [[gnu::always_inline]] inline void deriveHeading(qint64 i);
     [[gnu::always_inline]] inline void derive(qint64 i);
-    /// Places the samples the clock settled (\a tick.Settles of them before sample \a i, or at the run's end
-    /// before the sample count) and derives their channels.
-    void settle(std::span<const TClockTick> settled, qint64 end);
+    /// What sample \a i tells the clock of the vehicle.
+    TClockEvidence evidence(qint64 i) const;
+    /// Puts sample \a i on the run's clock; the samples it places get their elapsed time and derived
+    /// channels.
+    void place(qint64 i);
+    /// The run's end: the samples the clock still holds are placed.
+    void finish();
     [[gnu::always_inline]] inline bool readColumns(qint64 i);
     void storeColumn(qint64 i, LoadInput input, double value);
     bool readYawSensor(qint64 i);
@@ -545,8 +553,7 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
 {
     const SampleField f = field(LoadInput::Time);
     if (!f.Present) {
-        time = derived.Clock.Next(std::numeric_limits<double>::quiet_NaN());
-        out.ElapsedTime.Set(i, time.Elapsed);
+        sampleSeconds = std::numeric_limits<double>::quiet_NaN();
         return true;
     }
     const double t = f.Value;
@@ -576,10 +583,7 @@ bool TSamplePass::Impl::readTime(qint64 i, int satellites)
     }
     previousSeconds = seconds;
     havePreviousSeconds = true;
-    // The clock sees the kept samples only: a line rejected later in the stage takes its clock back with it.
-    // A held sample's place is provisional until the clock settles it.
-    time = derived.Clock.Next(seconds);
-    out.ElapsedTime.Set(i, time.Elapsed);
+    sampleSeconds = seconds;
     return true;
 }
 
@@ -613,12 +617,13 @@ void TSamplePass::Impl::deriveSpeed(qint64 i)
         derived.Distance = 0.0;
         return;
     }
-    const double speedAcc = mph ? (toSpeedUnit(speed) - toSpeedUnit(previous)) * FeetPerSecondPerMph / step
-                                : (speed - previous) / KmhPerMetrePerSecond / step;
-    out.SpeedAcc.Set(i, toFloat(speedAcc));
+    const double change = mph ? (toSpeedUnit(speed) - toSpeedUnit(previous)) * FeetPerSecondPerMph
+                              : (speed - previous) / KmhPerMetrePerSecond;
     const double previousPerSecond =
         mph ? toSpeedUnit(previous) * FeetPerSecondPerMph : previous / KmhPerMetrePerSecond;
-    derived.Distance = step * step * (speedAcc * 0.5) + previousPerSecond * step + derived.Distance;
+    const TSpeedStep integrated = IntegrateSpeed(previousPerSecond, change, step);
+    out.SpeedAcc.Set(i, toFloat(integrated.Acceleration));
+    derived.Distance = integrated.Distance + derived.Distance;
     double storedDistance = derived.Distance;
     if (!mph && s.DistanceUnit == TUnitsOfMeasurement::Feet)
         storedDistance /= SampleMetresPerFoot;
@@ -675,13 +680,36 @@ void TSamplePass::Impl::derive(qint64 i)
         deriveHeading(i);
 }
 
-void TSamplePass::Impl::settle(std::span<const TClockTick> settled, qint64 end)
+TClockEvidence TSamplePass::Impl::evidence(qint64 i) const
 {
-    for (const TClockTick& tick : settled) {
-        const qint64 j = end - tick.Back;
-        out.ElapsedTime.Set(j, tick.Elapsed);
-        derive(j);
+    TClockEvidence e;
+    if (hasVelocity) e.SpeedKmh = toKmh(out.Velocity.Get(i));
+    if (hasHeading) e.Heading = out.Heading.Get(i);
+    if (hasPosition) {
+        e.Latitude = out.Latitude.Get(i);
+        e.Longitude = out.Longitude.Get(i);
     }
+    return e;
+}
+
+void TSamplePass::Impl::place(qint64 i)
+{
+    // The clock sees the kept samples only. A held sample's place is provisional until the clock settles it;
+    // what is derived from the step to a sample waits until then.
+    const TClockTick tick =
+        clock.Next(sampleSeconds, evidence(i), i, [this](qint64 j, const TClockTick& settled) {
+            out.ElapsedTime.Set(j, settled.Elapsed);
+            derive(j);
+        });
+    if (tick.Kind == TClockStep::Pending) out.ElapsedTime.Set(i, tick.Elapsed);
+}
+
+void TSamplePass::Impl::finish()
+{
+    clock.Finish([this](qint64 j, const TClockTick& settled) {
+        out.ElapsedTime.Set(j, settled.Elapsed);
+        derive(j);
+    });
 }
 
 bool TSamplePass::Impl::readYawSensor(qint64 i)
@@ -880,11 +908,7 @@ void TSamplePass::Impl::stage()
         addError(ErrorClass::Unreliable);
         return;
     }
-    // What is derived from the step to a sample waits until the clock has settled where it lies.
-    if (time.Settles != 0)
-        settle(derived.Clock.Settled().first(time.Settles), i);
-    if (time.Kind != TClockStep::Pending)
-        derive(i);
+    place(i);
     ++pass.m_index;
     if (pass.m_index % AcceptedStep == 0 && pass.OnAccepted)
         pass.OnAccepted(pass.m_index);
@@ -910,15 +934,18 @@ const std::vector<int>& TSamplePass::WantedColumns() const { return d->plan.Colu
 
 TTimeGaps TSamplePass::TimeGaps() const
 {
-    return {d->derived.Clock.Breaks(), d->derived.Clock.BreakSeconds(), d->derived.Clock.Restarts()};
+    const TSampleClock& clock = d->clock.Clock();
+    return {clock.Holes(), clock.HoleSeconds(), clock.Restarts()};
 }
 
-qint64 TSamplePass::SettledSamples() const { return m_index - d->derived.Clock.Held(); }
+qint64 TSamplePass::SettledSamples() const
+{
+    return m_index - d->clock.Held();
+}
 
 void TSamplePass::Finish()
 {
-    const int settled = d->derived.Clock.Finish();
-    d->settle(d->derived.Clock.Settled().first(size_t(settled)), m_index);
+    d->finish();
 }
 
 bool TSamplePass::ReadLine(const TSplitLine& split, const double* values, const char* ok, bool overlong,

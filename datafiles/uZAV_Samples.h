@@ -68,12 +68,12 @@ struct TLoadCounters {
     qint64 Dropouts = 0;
 };
 
-/// Where a run's clock breaks (holes in its time, restarts of the logger's clock), as the run's clock finds
-/// them (core/uSampleClock.h).
+/// The gaps in a run's time and the times its logger's clock was set back, as the run's clock finds them
+/// (core/uSampleClock.h). A restart is no gap: nothing of the run's time is known to be missing there.
 struct TTimeGaps {
-    int Count = 0;
-    double Seconds = 0.0; ///< what the clock took across them, added up
-    int Restarts = 0;     ///< of them, the times the logger's clock was set back
+    int Count = 0;        ///< holes: the clock went forward further than the samples lost in a step
+    double Seconds = 0.0; ///< what the clock took across the holes, added up
+    int Restarts = 0;     ///< the times the logger's clock was set back
 };
 
 /// The error list: every event is counted, the first ones are kept as text (the report lists 100).

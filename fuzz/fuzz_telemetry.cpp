@@ -1,6 +1,6 @@
 // Feeds arbitrary bytes to the telemetry parser, once whole and once cut into pieces as TCP reads might
-// deliver them: both must give the same records, every record must be 19 bytes of the input, and no more
-// than a partial record is ever held between reads.
+// deliver them: both must give the same records and the same count of dropped ones, every record must be 19
+// plausible bytes of the input, and no more than a partial record is ever held between reads.
 #include "link/uTelemetry.h"
 
 #include "FuzzChunks.h"
@@ -17,15 +17,21 @@ void require(bool condition)
         std::abort();
 }
 
-QList<TelemetryRecord> parsed(const QList<QByteArrayView>& pieces)
+struct Parsed {
+    QList<TelemetryRecord> Records;
+    qint64 Dropped = 0;
+};
+
+Parsed parsed(const QList<QByteArrayView>& pieces)
 {
     TelemetryParser parser;
-    QList<TelemetryRecord> records;
+    Parsed out;
     for (QByteArrayView piece : pieces) {
-        records << parser.feed(piece);
+        out.Records << parser.feed(piece);
         require(parser.buffered() < TelemetryRecordLength);
     }
-    return records;
+    out.Dropped = parser.dropped();
+    return out;
 }
 
 bool same(const TelemetryRecord& a, const TelemetryRecord& b)
@@ -38,12 +44,17 @@ bool same(const TelemetryRecord& a, const TelemetryRecord& b)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const FuzzStream stream = fuzzStream(data, size);
-    const QList<TelemetryRecord> whole = parsed({stream.Bytes});
-    const QList<TelemetryRecord> pieces = parsed(stream.Pieces);
+    const Parsed wholeStream = parsed({stream.Bytes});
+    const Parsed pieceStream = parsed(stream.Pieces);
+    // How the bytes were cut into reads changes neither the records nor the count of dropped ones.
+    require(wholeStream.Dropped == pieceStream.Dropped);
+    const QList<TelemetryRecord>& whole = wholeStream.Records;
+    const QList<TelemetryRecord>& pieces = pieceStream.Records;
     require(whole.size() == pieces.size());
     require(whole.size() <= stream.Bytes.size() / TelemetryRecordLength);
     for (qsizetype i = 0; i < whole.size(); ++i) {
         require(same(whole[i], pieces[i]));
+        require(telemetryRecordPlausible(whole[i]));
         const QByteArray encoded = encodeTelemetryRecord(whole[i]);
         require(encoded.size() == TelemetryRecordLength && stream.Bytes.contains(encoded));
     }

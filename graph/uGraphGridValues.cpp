@@ -1,6 +1,7 @@
 #include "uGraphGridValues.h"
 
 #include "core/uGlobal_Variables.h"
+#include "core/uSampleStep.h"
 #include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
@@ -67,7 +68,10 @@ std::optional<TCursorFraction> CursorFraction(const TRunData& run, TGraphType ty
     switch (type) {
     case TGraphType::SpeedTime: {
         const double t = RoundTo4(run.XAt(c, type));
-        out.Percent = (x - t) * run.LogRate * 100.0;
+        // Inside a hole the step to the next sample is the hole's length, not a period.
+        const double period = run.LogRate > 0.0 ? 1.0 / run.LogRate : 0.0;
+        const double step = period * ElapsedPeriods(t, RoundTo4(run.XAt(next, type)), period);
+        out.Percent = step > 0.0 ? (x - t) / step * 100.0 : (x - t) * run.LogRate * 100.0;
         break;
     }
     case TGraphType::SpeedDistance: {

@@ -27,7 +27,9 @@ QString RunTimeText(std::optional<double> seconds);
 
 /// The position of the cursor between two samples.
 struct TCursorFraction {
-    double Percent = 0.0; ///< 0..100 between sample c and c + 1; above 100 past the sample period
+    /// 0..100 between sample c and c + 1 (inside a hole, of the hole); above 100 past the sample period after
+    /// the run's last sample
+    double Percent = 0.0;
     double Speed = 0.0;   ///< the main trace interpolated at the cursor
 };
 

@@ -43,26 +43,24 @@ void recomputeAccelerationAndDistance(TGlobalVariables& globals, const TRunView&
     const bool feet = globals.UnitsOfMeasurement.DistanceUnit == TUnitsOfMeasurement::Feet;
     const double kmhPer = KmhPerStoredSpeed(globals);
     constexpr double FeetPerSecondPerMph = 22.0 / 15.0;
+    constexpr double KmhPerMetrePerSecond = 3.6;
     double total = 0.0;
     acceleration.Set(0, 0.0);
     distance.Set(0, 0.0);
     for (qint64 j = 1; j < run.Count; ++j) {
         // A hole in the logging takes as long as it lasted.
         const double dt = period * ElapsedPeriods(elapsed(j - 1), elapsed(j), period);
-        double acc = 0.0, dist = 0.0;
-        if (mph) {
-            acc = (speed(j) - speed(j - 1)) * FeetPerSecondPerMph / dt;
-            dist = speed(j - 1) * FeetPerSecondPerMph * dt + acc * 0.5 * dt * dt + total;
-            total = dist;
-            if (!feet) dist *= globals.Constants.MetresPerFoot;
-        } else {
-            const double v0 = speed(j - 1) * kmhPer / 3.6;
-            acc = (speed(j) * kmhPer / 3.6 - v0) / dt;
-            dist = v0 * dt + acc * 0.5 * dt * dt + total;
-            total = dist;
-            if (feet) dist /= globals.Constants.MetresPerFoot;
-        }
-        acceleration.Set(j, acc);
+        // The loader's integration, in the speed's own length unit (feet for mph).
+        const double from =
+            mph ? speed(j - 1) * FeetPerSecondPerMph : speed(j - 1) * kmhPer / KmhPerMetrePerSecond;
+        const double change = mph ? (speed(j) - speed(j - 1)) * FeetPerSecondPerMph
+                                  : (speed(j) * kmhPer - speed(j - 1) * kmhPer) / KmhPerMetrePerSecond;
+        const TSpeedStep step = IntegrateSpeed(from, change, dt);
+        total = step.Distance + total;
+        double dist = total;
+        if (mph && !feet) dist *= globals.Constants.MetresPerFoot;
+        if (!mph && feet) dist /= globals.Constants.MetresPerFoot;
+        acceleration.Set(j, step.Acceleration);
         distance.Set(j, dist);
     }
 }

@@ -207,6 +207,11 @@ void TLiveReader::commsTimeout()
     m_noComms.stop();
 }
 
+bool TLiveReader::LoggerStreaming() const
+{
+    return m_comms.PacketsDecoded > 0 && m_port.Comm1().isOpen();
+}
+
 void TLiveReader::ReceiveTelemetry(const TelemetryRecord& record)
 {
     TComms& c = m_comms;

@@ -68,6 +68,9 @@ public:
     void ConversationStarts();
     /// A telemetry record received: fills the sample and announces it like a serial one.
     void ReceiveTelemetry(const TelemetryRecord& record);
+    /// The logger is the source of the live sample: its packets arrive on the open port, and the link has not
+    /// fallen silent since the first of them (the no-data time ends that).
+    [[nodiscard]] bool LoggerStreaming() const;
 
     /// Time without a receive event after which the link counts as silent (2000 ms).
     void SetNoCommsInterval(int ms) { m_noComms.setInterval(ms); }

@@ -432,8 +432,19 @@ void TLoggerLinkService::StopTelemetry()
     m_main.setWindowTitle(m_mainCaption);
 }
 
+std::optional<qint64> TLoggerLinkService::TelemetryRecordsDropped() const
+{
+    if (m_telemetry.type() == TTelemetryLink::None)
+        return std::nullopt;
+    return m_telemetry.RecordsDropped();
+}
+
 void TLoggerLinkService::telemetryReceived(const TelemetryRecord& record)
 {
+    // While the logger streams it is the source: a peer's samples would make every display, lap timing and
+    // the report generator jump between two vehicles, and would hide the logger falling silent.
+    if (m_reader.LoggerStreaming())
+        return;
     m_reader.StopNoCommsTimer();
     m_reader.ReceiveTelemetry(record);
     m_reader.StartNoCommsTimer();

@@ -98,6 +98,7 @@ public:
 
     void StartTelemetry() override;
     void StopTelemetry() override;
+    [[nodiscard]] std::optional<qint64> TelemetryRecordsDropped() const override;
     void ResetRadiusOfTurn() override;
     [[nodiscard]] double MemoryUsed() const override { return m_comms.MemoryAddress; }
 
@@ -139,6 +140,8 @@ private:
     void openTerminal();
     void terminalClosed();
     void toggleTerminalConnection();
+    /// Asks the logger for its live stream again; tells the user how to get it when that fails.
+    void switchLoggerOutputOn();
     void addBaudRateMenu(QMenu& comPortMenu);
     void checkBaudItem(qint32 rate);
     /// What the terminal put aside, to be put back when it closes.

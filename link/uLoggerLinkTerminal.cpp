@@ -1,6 +1,7 @@
 // The link service's side of the serial terminal: opening it puts PC logging and the live, report and
 // disk-logging windows aside and hands it the port's receive event; closing puts back what was found (the
-// logging state, the baud rate, the live-stream reader) even when the port cannot be opened again.
+// logging state, the baud rate, the live-stream reader) even when the port cannot be opened again, and
+// switches the logger's live stream on again when the terminal had switched it off.
 #include "uLoggerLinkService.h"
 
 #include "uGPSEngineSelect.h"
@@ -74,6 +75,7 @@ void TLoggerLinkService::terminalClosed()
     m_port.Comm1().setBaudRate(m_terminalRestore.BaudRate);
     checkBaudItem(m_terminalRestore.BaudRate);
     disconnect(&m_port.Comm1(), &SerialPort::rxChar, m_terminal.data(), nullptr);
+    const bool loggerOutputOff = m_terminal->LoggerOutputOff();
     m_terminal.clear(); // the window frees itself; from here on the terminal counts as closed
     m_main.SetModuleToolbarEnabled(true);
     if (m_terminalRestore.ReaderAttached)
@@ -97,9 +99,21 @@ void TLoggerLinkService::terminalClosed()
     m_main.LockDiskLoggingWindow(false, true);
     if (!m_layer.Waiting())
         m_comms.SetBusy(false);
+    if (loggerOutputOff)
+        switchLoggerOutputOn();
     if (m_terminalRestore.PCLogArmed)
         m_pcLogger.StartPCLog();
     m_main.LinkToolbarToActiveWindow();
+}
+
+void TLoggerLinkService::switchLoggerOutputOn()
+{
+    // Left off, the stream would never come back: neither the source switch nor reopening the port asks the
+    // logger for it.
+    if (m_port.Comm1().isOpen() && m_commands.SetSerialOutput(0).ok())
+        return;
+    dialogs().message(&m_main, MessageKind::Warning, QCoreApplication::applicationName(),
+                      Translations::tr("IDS_TERM_OUTPUTSTILLOFF"), QMessageBox::Ok);
 }
 
 void TLoggerLinkService::toggleTerminalConnection()

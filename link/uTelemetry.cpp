@@ -4,10 +4,21 @@
 
 #include "platform/WireBytes.h"
 
+#include <cstdlib>
 
 namespace
 {
 const QByteArrayView Tag(TelemetryTag, 5);
+
+// What a logger can send: a time of day, and positions in minutes x 100000 within the globe.
+constexpr std::uint32_t HundredthsPerDay = 24 * 60 * 60 * 100;
+constexpr std::int64_t MaxLatitude = std::int64_t{90} * 60 * 100000;
+constexpr std::int64_t MaxLongitude = std::int64_t{180} * 60 * 100000;
+
+qint64 recordsBegun(qint64 bytes)
+{
+    return (bytes + TelemetryRecordLength - 1) / TelemetryRecordLength;
+}
 
 // Sign-and-magnitude degrees x 10,000,000 + minutes x 100,000 as minutes x 100,000.
 std::int32_t minutesTimes100000(std::uint32_t raw)
@@ -42,6 +53,12 @@ std::optional<TelemetryRecord> decodeTelemetryRecord(QByteArrayView bytes)
     return r;
 }
 
+bool telemetryRecordPlausible(const TelemetryRecord& r)
+{
+    return r.Time < HundredthsPerDay && std::abs(std::int64_t{r.Latitude}) <= MaxLatitude &&
+           std::abs(std::int64_t{r.Longitude}) <= MaxLongitude;
+}
+
 TelemetryRecord telemetryRecordFor(const MainPacketFields& f)
 {
     TelemetryRecord r;
@@ -72,22 +89,42 @@ QList<TelemetryRecord> TelemetryParser::feed(QByteArrayView bytes)
         if (start < 0) {
             // Keep only a tail that may be the start of a tag.
             const qsizetype keep = std::min<qsizetype>(Tag.size() - 1, m_buffer.size() - at);
-            at = m_buffer.size() - keep;
-            while (at < m_buffer.size() && !Tag.startsWith(QByteArrayView(m_buffer).sliced(at)))
-                ++at;
+            qsizetype tail = m_buffer.size() - keep;
+            while (tail < m_buffer.size() && !Tag.startsWith(QByteArrayView(m_buffer).sliced(tail)))
+                ++tail;
+            skipForeign(tail - at);
+            at = tail;
             break;
         }
+        skipForeign(start - at);
         if (m_buffer.size() - start < TelemetryRecordLength) {
             at = start; // wait for the rest of this record
             break;
         }
-        if (auto record = decodeTelemetryRecord(QByteArrayView(m_buffer).sliced(start, TelemetryRecordLength)))
+        const std::optional<TelemetryRecord> record =
+            decodeTelemetryRecord(QByteArrayView(m_buffer).sliced(start, TelemetryRecordLength));
+        if (record && telemetryRecordPlausible(*record)) {
             records << *record;
-        // The whole record is taken: its data bytes are never searched for a tag.
-        at = start + TelemetryRecordLength;
+            m_foreignRun = 0;
+            // The whole record is taken: its data bytes are never searched for a tag.
+            at = start + TelemetryRecordLength;
+        } else {
+            // One dropped record; the bytes after its tag up to a record's length count with it.
+            ++m_dropped;
+            m_foreignRun = Tag.size();
+            at = start + Tag.size();
+        }
     }
     m_buffer.remove(0, at);
     return records;
+}
+
+void TelemetryParser::skipForeign(qsizetype count)
+{
+    if (count <= 0)
+        return;
+    m_dropped += recordsBegun(m_foreignRun + count) - recordsBegun(m_foreignRun);
+    m_foreignRun += count;
 }
 
 // ---- TCP link -----------------------------------------------------------------------------------------------
@@ -177,6 +214,7 @@ void TTelemetryLink::Stop()
     }
     m_type = None;
     m_skipCounter = 0;
+    m_dropped = 0;
     setConnected(false);
 }
 
@@ -201,7 +239,10 @@ void TTelemetryLink::readFrom(SocketStream* socket)
     if (parser == nullptr)
         return;
     const QByteArray bytes = socket->ReadAll();
-    for (const TelemetryRecord& record : parser->feed(bytes))
+    const qint64 droppedBefore = parser->dropped();
+    const QList<TelemetryRecord> records = parser->feed(bytes);
+    m_dropped += parser->dropped() - droppedBefore;
+    for (const TelemetryRecord& record : records)
         emit recordReceived(record);
 }
 

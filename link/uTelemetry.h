@@ -34,21 +34,42 @@ inline constexpr char TelemetryTag[] = "$ZAVO";
 [[nodiscard]] QByteArray encodeTelemetryRecord(const TelemetryRecord& record);
 /// A record from exactly 19 bytes that begin "$ZAVO"; nothing otherwise.
 [[nodiscard]] std::optional<TelemetryRecord> decodeTelemetryRecord(QByteArrayView bytes);
+/// Whether a decoded record can come from a logger: a time of day below 24 hours, a latitude within 90
+/// degrees and a longitude within 180 degrees. The record has no checksum; these are what tells a damaged or
+/// made-up record.
+[[nodiscard]] bool telemetryRecordPlausible(const TelemetryRecord& record);
 /// The record of a main live packet: positions of second-generation loggers turned into minutes x 100000.
 [[nodiscard]] TelemetryRecord telemetryRecordFor(const MainPacketFields& fields);
 
-/// Collects received bytes and hands out whole records. Junk before a record is skipped in one step; at
-/// most a partial record (18 bytes) is kept between reads, so any stream runs in bounded memory.
+/// Collects received bytes and hands out whole, plausible records. Junk before a record is skipped in one
+/// step; at most a partial record (18 bytes) is kept between reads, so any stream runs in bounded memory.
+///
+/// What is not handed out is counted as dropped records: each implausible record once (its bytes after the
+/// tag are searched again, as a record cut short has the next one's tag inside it), and bytes outside any
+/// record (another protocol, noise) as one record per started 19 bytes of each stretch between records, so
+/// that a stream which is not telemetry keeps counting. The count does not depend on how the bytes were cut
+/// into reads.
 class TelemetryParser
 {
 public:
-    /// Adds received bytes and returns every whole record now complete, in order.
+    /// Adds received bytes and returns every whole plausible record now complete, in order.
     QList<TelemetryRecord> feed(QByteArrayView bytes);
     [[nodiscard]] qsizetype buffered() const { return m_buffer.size(); }
-    void clear() { m_buffer.clear(); }
+    /// Records dropped since construction or the last clear().
+    [[nodiscard]] qint64 dropped() const { return m_dropped; }
+    void clear()
+    {
+        m_buffer.clear();
+        m_foreignRun = 0;
+        m_dropped = 0;
+    }
 
 private:
+    void skipForeign(qsizetype count);
+
     QByteArray m_buffer;
+    qint64 m_foreignRun = 0; ///< bytes of the stretch outside records so far, a dropped record's tag included
+    qint64 m_dropped = 0;
 };
 
 /// The TCP link: server (type 1) or client (type 2). Sends records with a skip count and parses what
@@ -77,6 +98,9 @@ public:
     [[nodiscard]] quint16 ServerPort() const;
     /// Clients connected to the server.
     [[nodiscard]] int ClientCount() const { return static_cast<int>(m_clients.size()); }
+    /// Records dropped as malformed or foreign (see TelemetryParser) from every peer since the link started;
+    /// 0 once stopped.
+    [[nodiscard]] qint64 RecordsDropped() const { return m_dropped; }
 
     /// Records skipped between two sent ones.
     void SetSkipCount(int count) { m_skipCount = std::max(0, count); }
@@ -106,4 +130,5 @@ private:
     bool m_connected = false;
     int m_skipCount = 0;
     int m_skipCounter = 0;
+    qint64 m_dropped = 0;
 };

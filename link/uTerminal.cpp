@@ -354,6 +354,8 @@ void TTerminalForm::Send_TransmitClick()
         SendGPSText(request.Bytes);
     } else {
         m_port.WriteFrame(request.Bytes);
+        if (const std::optional<bool> on = Terminal::loggerOutputSetBy(request.Bytes, m_hooks.Polynomial))
+            m_loggerOutputOff = !*on;
         m_history.append(text + QStringLiteral("\r\n"));
     }
     ++m_transmitCount;

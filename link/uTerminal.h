@@ -73,6 +73,8 @@ public:
     [[nodiscard]] bool Logging() const { return m_log.isOpen(); }
     [[nodiscard]] bool DebugMode() const { return m_debug; }
     [[nodiscard]] int TransmitCount() const { return m_transmitCount; }
+    /// The last serial-output frame sent from here switched the logger's live stream off.
+    [[nodiscard]] bool LoggerOutputOff() const { return m_loggerOutputOff; }
     [[nodiscard]] int TimerInterval() const { return m_timer.interval(); }
     [[nodiscard]] bool TimerActive() const { return m_timer.isActive(); }
     [[nodiscard]] TASCII* Chart() const;
@@ -137,6 +139,7 @@ private:
     QElapsedTimer m_lastRefresh;
     bool m_debug = false;
     bool m_lampLit = false;
+    bool m_loggerOutputOff = false;
     int m_repeatCount = 0;
     int m_transmitCount = 0;
     QPointer<TASCII> m_chart;

@@ -180,6 +180,17 @@ QByteArray readyMadeFrame(int position, int polynomial)
     }
 }
 
+std::optional<bool> loggerOutputSetBy(QByteArrayView sent, int polynomial)
+{
+    constexpr int OffPosition = 1;
+    constexpr int OnPosition = 2;
+    if (sent.startsWith(readyMadeFrame(OffPosition, polynomial)))
+        return false;
+    if (sent.startsWith(readyMadeFrame(OnPosition, polynomial)))
+        return true;
+    return std::nullopt;
+}
+
 std::optional<QByteArray> expandByteEscapes(const QString& text)
 {
     QByteArray out;

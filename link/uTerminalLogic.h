@@ -56,6 +56,11 @@ struct Counters {
 /// exactly as the command layer builds it, CRC last; empty for other positions.
 [[nodiscard]] QByteArray readyMadeFrame(int position, int polynomial);
 
+/// The logger's live stream as a frame sent from the terminal sets it: false for the ready-made "Serial data
+/// OFF" frame, true for "serial data ON" (however it was typed, line end after it or not); nothing for any
+/// other bytes.
+[[nodiscard]] std::optional<bool> loggerOutputSetBy(QByteArrayView sent, int polynomial);
+
 /// What a typed text asks for.
 struct TransmitRequest {
     enum class Kind {

@@ -14,7 +14,6 @@ void TLapTimes::Reset()
     m_lapStart = 0;
     m_lastSplitTime = 0;
     m_clock.Reset();
-    m_held = 0;
     m_skipped = false;
     m_lastTimed.reset();
     m_endStamps.clear();
@@ -28,7 +27,6 @@ void TLapTimes::RestartLaps()
     m_lapStart = 0;
     m_lastSplitTime = 0;
     m_clock.Reset();
-    m_held = 0;
     m_skipped = false;
     m_lastTimed.reset();
 }
@@ -135,41 +133,41 @@ TLapCrossings TLapTimes::Update(const TLapSample& sample, int splitCount, bool a
     m_splitCount = splitCount;
     m_accumulative = accumulative;
     m_sampleRate = sampleRate;
-    m_clock.SetRate(sampleRate);
-    const TClockTick tick = m_clock.Next(sample.Time);
-    timeSettled(m_clock.Settled().first(tick.Settles), crossings, clock);
-    if (tick.Kind == TClockStep::Pending) {
-        if (m_held < TSampleClock::MostHeld)
-            m_heldSamples[size_t(m_held++)] = sample;
-        return crossings;
-    }
-    timeSample(sample, tick, crossings, clock);
+    m_clock.Clock().SetRate(sampleRate);
+    constexpr double KmhPerKnot = 1.852;
+    TClockEvidence evidence;
+    evidence.SpeedKmh = sample.SpeedKnots * KmhPerKnot;
+    evidence.Latitude = sample.Latitude;
+    evidence.Longitude = sample.Longitude;
+    const TClockTick tick = m_clock.Next(
+        sample.Time, evidence, THeldSample{sample, {}},
+        [&](const THeldSample& held, const TClockTick& placed) { timeHeld(held, placed, crossings, clock); });
+    if (THeldSample* held = tick.Kind == TClockStep::Pending ? m_clock.Newest() : nullptr)
+        held->Arrived = clock();
     return crossings;
 }
 
 TLapCrossings TLapTimes::FinishRun(const std::function<QDateTime()>& clock)
 {
     TLapCrossings crossings;
-    const int settled = m_clock.Finish();
-    timeSettled(m_clock.Settled().first(size_t(settled)), crossings, clock);
+    m_clock.Finish(
+        [&](const THeldSample& held, const TClockTick& placed) { timeHeld(held, placed, crossings, clock); });
     return crossings;
 }
 
-void TLapTimes::timeSettled(std::span<const TClockTick> settled, TLapCrossings& crossings,
-                            const std::function<QDateTime()>& clock)
+void TLapTimes::timeHeld(const THeldSample& held, const TClockTick& tick, TLapCrossings& crossings,
+                         const std::function<QDateTime()>& clock)
 {
-    for (const TClockTick& tick : settled) {
-        if (m_held == 0)
-            return;
-        const TLapSample sample = m_heldSamples[0];
-        std::copy(m_heldSamples.begin() + 1, m_heldSamples.begin() + m_held, m_heldSamples.begin());
-        --m_held;
-        timeSample(sample, tick, crossings, clock);
-    }
+    // A held sample keeps the moment it came; one the clock places at once is stamped now, should it end a
+    // lap.
+    if (held.Arrived.isValid())
+        timeSample(held.Sample, tick, crossings, [&held] { return held.Arrived; });
+    else
+        timeSample(held.Sample, tick, crossings, clock);
 }
 
 void TLapTimes::timeSample(const TLapSample& sample, const TClockTick& tick, TLapCrossings& crossings,
-                           const std::function<QDateTime()>& clock)
+                           const std::function<QDateTime()>& arrived)
 {
     const int splitCount = m_splitCount;
     const bool accumulative = m_accumulative;
@@ -200,9 +198,10 @@ void TLapTimes::timeSample(const TLapSample& sample, const TClockTick& tick, TLa
 
     if (crossed(m_gates.StartFinish, step)) {
         crossings.StartFinish = true;
+        crossings.StartFinishSpeed = sample.SpeedKnots;
         if (m_lap > 0 && !m_waiting) {
             closeLap(elapsed, accumulative);
-            m_endStamps[m_lap] = clock();
+            m_endStamps[m_lap] = arrived();
         }
         m_lapStart = t;
         m_lastSplitTime = 0;
@@ -212,10 +211,11 @@ void TLapTimes::timeSample(const TLapSample& sample, const TClockTick& tick, TLa
     }
     if (crossed(m_gates.Finish, step)) {
         crossings.Finish = true;
+        crossings.FinishSpeed = sample.SpeedKnots;
         if (m_lap > 0 && !m_waiting) {
             closeLap(elapsed, accumulative);
             m_waiting = true;
-            m_endStamps[m_lap] = clock();
+            m_endStamps[m_lap] = arrived();
         }
     }
     if (m_waiting)
@@ -224,6 +224,7 @@ void TLapTimes::timeSample(const TLapSample& sample, const TClockTick& tick, TLa
         if (!crossed(m_gates.Splits[std::size_t(s)], step))
             continue;
         crossings.Splits.push_back(s);
+        crossings.SplitSpeed = sample.SpeedKnots;
         const double previous = m_lastSplitTime;
         m_lastSplitTime = t - m_lapStart;
         double cell = m_lastSplitTime;

@@ -13,7 +13,8 @@
 // set back): a cut lap shows no lap time and is saved as none, and no gate is crossed across the break.
 // The running lap shows its time as it grows, but is saved as unfinished until a crossing ends it. A sample
 // whose time the clock holds waits, and those after it, until the clock has placed it: lap timing runs that
-// many samples late while it does.
+// many samples late while it does, and a crossing made by a held sample takes that sample's speed and the
+// moment it arrived, not those of the sample that settled it.
 #include "core/uGlobal_Variables.h"
 #include "core/uSampleClock.h"
 
@@ -24,7 +25,6 @@
 #include <functional>
 #include <map>
 #include <optional>
-#include <span>
 #include <vector>
 
 /// One sample as the state machine reads it: positions in minutes (longitude in the live sample's sign).
@@ -45,11 +45,16 @@ struct TLapColumn {
     bool Ended = false; ///< closed at a start/finish or finish crossing: its lap time is a lap time
 };
 
-/// Which gates one sample crossed.
+/// Which gates one sample crossed, and the speeds (knots) of the samples that crossed them (the last one's
+/// where several samples timed in one call crossed the same kind of gate).
 struct TLapCrossings {
     bool StartFinish = false;
     bool Finish = false;
     std::vector<int> Splits;
+    double StartFinishSpeed = 0;
+    double FinishSpeed = 0;
+    double SplitSpeed = 0;
+    [[nodiscard]] bool Any() const { return StartFinish || Finish || !Splits.empty(); }
 };
 
 class TLapTimes
@@ -66,11 +71,13 @@ public:
     /// A replay ended: no lap is timed and the next start/finish crossing opens lap 1 again; the columns stay.
     void RestartLaps();
 
-    /// One sample. \a now is the wall-clock moment that stamps a lap's end; \a sampleRate in Hz (0: unknown).
+    /// One sample. \a now is the wall-clock moment that stamps a lap's end on this sample; \a sampleRate in
+    /// Hz (0: unknown).
     TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                          const QDateTime& now);
-    /// The same, asking \a clock for the moment only when a lap ends (reading the clock costs more than a
-    /// sample's gate tests). The crossings are those of every sample timed in this call.
+    /// The same, asking \a clock for the moment only when a lap ends or the run's clock holds the sample
+    /// (reading the clock costs more than a sample's gate tests). The crossings are those of every sample
+    /// timed in this call.
     TLapCrossings Update(const TLapSample& sample, int splitCount, bool accumulative, double sampleRate,
                          const std::function<QDateTime()>& clock);
     /// The run ended (a replay reached the file's end): the samples still waiting for the clock are timed,
@@ -114,12 +121,18 @@ private:
     void closeLap(double elapsed, bool accumulative);
     void openLap();
     void cutLap();
-    /// One sample placed where \a tick says; its crossings are added to \a crossings.
+    /// A sample waiting for the run's clock, with the moment it came (invalid for one placed at once).
+    struct THeldSample {
+        TLapSample Sample;
+        QDateTime Arrived;
+    };
+    /// One sample placed where \a tick says, \a arrived the moment it came; its crossings are added to
+    /// \a crossings.
     void timeSample(const TLapSample& sample, const TClockTick& tick, TLapCrossings& crossings,
-                    const std::function<QDateTime()>& clock);
-    /// The samples the clock settled, in order.
-    void timeSettled(std::span<const TClockTick> settled, TLapCrossings& crossings,
-                     const std::function<QDateTime()>& clock);
+                    const std::function<QDateTime()>& arrived);
+    /// A sample the clock placed: timed at the moment it came, or now (\a clock) for one placed at once.
+    void timeHeld(const THeldSample& held, const TClockTick& tick, TLapCrossings& crossings,
+                  const std::function<QDateTime()>& clock);
 
     const TSplitInfo& m_gates;
     std::vector<TLapColumn> m_columns; ///< by lap number; laps are numbered 1, 2, ... without gaps
@@ -129,9 +142,7 @@ private:
     bool m_waiting = true;
     double m_lapStart = 0; ///< on the clock
     double m_lastSplitTime = 0;
-    TSampleClock m_clock;
-    std::array<TLapSample, TSampleClock::MostHeld> m_heldSamples{}; ///< waiting for the clock, oldest first
-    int m_held = 0;
+    TClockQueue<THeldSample> m_clock;
     int m_splitCount = 0; ///< of the last Update
     bool m_accumulative = false;
     double m_sampleRate = 0;

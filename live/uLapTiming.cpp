@@ -207,7 +207,7 @@ void TLapTiming::takeSample(const TLapTimingSample& s, bool repaint, bool showTi
     if (m_splitTimes && m_history.Count >= 2) {
         const TLapCrossings crossings = m_splitTimes->UpdateSplitTimes(
             m_history, s.Time, s.SpeedKnots, m_options.Accumulative, m_globals.ZAVOType.LogRate, showTimes);
-        notifyCrossings(crossings.StartFinish || crossings.Finish || !crossings.Splits.empty());
+        notifyCrossings(crossings.Any());
     }
     if (m_track) {
         TTrackSample t;
@@ -282,6 +282,9 @@ void TLapTiming::startReplay()
 
 void TLapTiming::stopReplay()
 {
+    // The samples the run's clock still holds are timed, as at the file's end: a replay stopped early shows
+    // the laps they ended too.
+    if (m_splitTimes) notifyCrossings(m_splitTimes->FinishRun().Any());
     m_replayTimer.stop();
     m_scanTimer.stop();
     m_replayItem->setChecked(false);
@@ -344,10 +347,6 @@ bool TLapTiming::replayNextSample(bool showTimes)
 void TLapTiming::finishReplay()
 {
     m_replayIndex = 0;
-    if (m_splitTimes) {
-        const TLapCrossings crossings = m_splitTimes->FinishRun();
-        notifyCrossings(crossings.StartFinish || crossings.Finish || !crossings.Splits.empty());
-    }
     stopReplay();
     if (m_splitTimes)
         m_splitTimes->RestartLaps();

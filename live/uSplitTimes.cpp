@@ -248,16 +248,18 @@ TLapCrossings TSplitTimes::UpdateSplitTimes(const TPositionHistory& history, dou
     sample.SpeedKnots = speedKnots;
     const TLapCrossings crossings = m_times.Update(sample, splitCount(), accumulative, sampleRate,
                                                    [] { return QDateTime::currentDateTime(); });
-    TSplitInfo& gates = m_globals.SplitInfo;
-    if (crossings.StartFinish)
-        gates.StartFinishSpeed = speedKnots;
-    if (crossings.Finish)
-        gates.FinishSpeed = speedKnots;
-    if (!crossings.Splits.empty())
-        gates.SplitSpeed = speedKnots;
-    if (show)
-        RefreshGrid();
+    storeGateSpeeds(crossings);
+    if (show) RefreshGrid();
     return crossings;
+}
+
+void TSplitTimes::storeGateSpeeds(const TLapCrossings& crossings)
+{
+    // The speed of the sample that crossed: a sample the run's clock held is timed with a later call.
+    TSplitInfo& gates = m_globals.SplitInfo;
+    if (crossings.StartFinish) gates.StartFinishSpeed = crossings.StartFinishSpeed;
+    if (crossings.Finish) gates.FinishSpeed = crossings.FinishSpeed;
+    if (!crossings.Splits.empty()) gates.SplitSpeed = crossings.SplitSpeed;
 }
 
 void TSplitTimes::ResetData()
@@ -268,7 +270,9 @@ void TSplitTimes::ResetData()
 
 TLapCrossings TSplitTimes::FinishRun()
 {
-    return m_times.FinishRun([] { return QDateTime::currentDateTime(); });
+    const TLapCrossings crossings = m_times.FinishRun([] { return QDateTime::currentDateTime(); });
+    storeGateSpeeds(crossings);
+    return crossings;
 }
 
 void TSplitTimes::RestartLaps()

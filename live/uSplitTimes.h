@@ -54,7 +54,8 @@ public:
     void ResetData();
     /// Shows every cell of the state machine.
     void RefreshGrid();
-    /// A replay reached the file's end: the samples still waiting for the run's clock are timed.
+    /// A replay reached the file's end or was stopped: the samples still waiting for the run's clock are
+    /// timed.
     TLapCrossings FinishRun();
     /// A replay ended: lap count 0 and waiting, the times stay in the grid.
     void RestartLaps();
@@ -85,6 +86,8 @@ private:
     /// The start/finish, finish and split gates' coordinates, in that order.
     [[nodiscard]] std::vector<std::array<double, 4>> gates() const;
     bool forwardKey(QKeyEvent& event);
+    /// The gates' speeds of the crossings made.
+    void storeGateSpeeds(const TLapCrossings& crossings);
 
     TGlobalVariables& m_globals;
     TSplitTimesHooks m_hooks;

@@ -1,5 +1,6 @@
 #include "reports/uSampleFeeder.h"
 
+#include "core/uUnitConversion.h"
 #include "reports/uTestEngine.h"
 
 #include <algorithm>
@@ -25,7 +26,8 @@ void TSampleFeeder::Reset()
     m_model.Data().FirstPass = true;
     m_model.Data().WindowWrapped = false;
     restartFileClock(0);
-    m_held = 0;
+    m_liveClock.Reset();
+    m_lastPlaced.reset();
     ForgetFileSamples();
 }
 
@@ -63,8 +65,19 @@ void TSampleFeeder::followRate()
     const double rate = m_model.Window().Rate;
     if (rate != m_clockRate) {
         m_clockRate = rate;
-        m_clock.SetRate(rate);
+        m_fileClock.Clock().SetRate(rate);
+        m_liveClock.Clock().SetRate(rate);
     }
+}
+
+TClockEvidence TSampleFeeder::evidence(const TSampleValues& values) const
+{
+    TClockEvidence e;
+    e.SpeedKmh = SpeedToKmh(values[SampleChannel::Speed], m_engine.Settings().Units.Velocity);
+    e.Heading = values[SampleChannel::Heading];
+    e.Latitude = values[SampleChannel::Latitude];
+    e.Longitude = values[SampleChannel::Longitude];
+    return e;
 }
 
 void TSampleFeeder::stamp(quint8 entry, const TClockTick& tick)
@@ -80,16 +93,10 @@ void TSampleFeeder::stamp(quint8 entry, const TClockTick& tick)
 
 void TSampleFeeder::restartFileClock(int sample)
 {
-    m_clock.Reset();
+    m_fileClock.Reset();
     m_lastPlaced.reset();
     m_firstTick = m_nextTick = sample;
     m_fileEnded = false;
-}
-
-void TSampleFeeder::keepTicks(std::span<const TClockTick> settled, int end)
-{
-    for (const TClockTick& tick : settled)
-        m_ticks[static_cast<size_t>(end - tick.Back) % TickCount] = tick;
 }
 
 const TClockTick& TSampleFeeder::fileTick(const FileSource& source, int sample)
@@ -98,55 +105,51 @@ const TClockTick& TSampleFeeder::fileTick(const FileSource& source, int sample)
     if (sample < m_firstTick || sample < m_nextTick - TickCount || sample > m_nextTick)
         restartFileClock(sample); // not where the scan was: the clock starts again there
     followRate();
+    const auto keep = [this](int n, const TClockTick& tick) {
+        m_ticks[static_cast<size_t>(n) % TickCount] = tick;
+    };
     // Far enough ahead that the clock holds none up to this sample.
     while (!m_fileEnded && m_nextTick <= sample + TSampleClock::MostHeld) {
         const TFetched& next = fetch(source, m_nextTick);
         if (!next.InFile) {
             m_fileEnded = true;
-            const int settled = m_clock.Finish();
-            keepTicks(m_clock.Settled().first(static_cast<size_t>(settled)), m_nextTick);
+            m_fileClock.Finish(keep);
             break;
         }
-        const TClockTick tick = m_clock.Next(next.Values[SampleChannel::SecondsOfDay]);
-        m_ticks[static_cast<size_t>(m_nextTick) % TickCount] = tick;
-        keepTicks(m_clock.Settled().first(tick.Settles), m_nextTick);
-        ++m_nextTick;
+        const int n = m_nextTick++;
+        const TClockTick tick =
+            m_fileClock.Next(next.Values[SampleChannel::SecondsOfDay], evidence(next.Values), n, keep);
+        if (tick.Kind == TClockStep::Pending) keep(n, tick);
     }
     // Beyond the file's end a sample has no time.
-    while (m_nextTick <= sample)
-        m_ticks[static_cast<size_t>(m_nextTick++) % TickCount] = m_clock.Next(std::nan(""));
+    while (m_nextTick <= sample) {
+        const int n = m_nextTick++;
+        keep(n, m_fileClock.Next(std::nan(""), {}, n, keep));
+    }
     return m_ticks[static_cast<size_t>(sample) % TickCount];
 }
 
 void TSampleFeeder::stampLive(quint8 entry, const TSampleValues& values)
 {
     followRate();
-    const TClockTick tick = m_clock.Next(values[SampleChannel::SecondsOfDay]);
     // The oldest held entries first: each is placed from the one placed before it.
-    for (const TClockTick& settled : m_clock.Settled().first(tick.Settles)) {
-        stamp(m_heldEntries[0], settled);
-        std::copy(m_heldEntries.begin() + 1, m_heldEntries.begin() + m_held, m_heldEntries.begin());
-        --m_held;
-    }
-    if (tick.Kind != TClockStep::Pending) {
-        stamp(entry, tick);
-        return;
-    }
+    const TClockTick tick =
+        m_liveClock.Next(values[SampleChannel::SecondsOfDay], evidence(values), entry,
+                         [this](quint8 placed, const TClockTick& settled) { stamp(placed, settled); });
+    if (tick.Kind != TClockStep::Pending) return;
     // Skipped until the clock settles it; nothing is stepped out of it meanwhile.
     TRepGenSampleWindow& window = m_model.Window();
     window.Clock[entry] = tick.Elapsed;
     window.Skipped[entry] = true;
     window.BreakBefore[entry] = false;
     window.Previous[entry] = m_lastPlaced.value_or(entry);
-    if (m_held < TSampleClock::MostHeld)
-        m_heldEntries[static_cast<size_t>(m_held++)] = entry;
 }
 
 void TSampleFeeder::stepLive(quint8 due)
 {
     // Entries the clock still holds wait, and so do those after them.
     const quint8 end = static_cast<quint8>(due + 1);
-    while (m_nextStep != end && (m_held == 0 || m_nextStep != m_heldEntries[0])) {
+    while (m_nextStep != end && (m_liveClock.Oldest() == nullptr || m_nextStep != *m_liveClock.Oldest())) {
         if (!m_model.Window().Skipped[m_nextStep])
             step(m_nextStep);
         ++m_nextStep;

@@ -85,9 +85,10 @@ private:
     /// Steps the live entries up to \a due the clock has settled, in order.
     void stepLive(quint8 due);
     void followRate();
+    /// What a sample's values tell the clock of the vehicle.
+    TClockEvidence evidence(const TSampleValues& values) const;
     /// Where file sample \a sample lies, settled: the clock reads the file ahead as far as it must.
     const TClockTick& fileTick(const FileSource& source, int sample);
-    void keepTicks(std::span<const TClockTick> settled, int end);
     /// The file's clock starts again at \a sample.
     void restartFileClock(int sample);
     /// File sample \a sample from the kept ones or, when not kept, from \a source.
@@ -98,16 +99,16 @@ private:
     quint8 m_index = 0;
     bool m_warmUp = true;
     std::array<TFetched, FetchedCount> m_fetched;
-    TSampleClock m_clock;
     double m_clockRate = 0.0;
     std::optional<quint8> m_lastPlaced; ///< the entry placed last: the one the engine steps before the next
-    // A file: the clock's ticks by sample, from m_firstTick up to m_nextTick (the next sample it reads).
+    // A file: the clock, holding samples by their number, and its ticks by sample, from m_firstTick up to
+    // m_nextTick (the next sample it reads).
+    TClockQueue<int> m_fileClock;
     std::array<TClockTick, TickCount> m_ticks{};
     int m_firstTick = 0;
     int m_nextTick = 0;
     bool m_fileEnded = false;
-    // Live: the entries of the samples the clock holds, oldest first, and the next entry to step.
-    std::array<quint8, TSampleClock::MostHeld> m_heldEntries{};
-    int m_held = 0;
+    // Live: the clock, holding samples by their entry, and the next entry to step.
+    TClockQueue<quint8> m_liveClock;
     quint8 m_nextStep = 0;
 };

@@ -1,5 +1,6 @@
 #include "uTestComms.h"
 
+#include "core/uSampleStep.h"
 #include "platform/SerialPort.h"
 
 #include <algorithm>
@@ -206,10 +207,19 @@ void TZAVO_Comms::deriveValues()
         speed /= KmhPerKnot;
     c.Speed = speed;
 
-    // A repeated time tells nothing of the rate, and a gap gives none.
-    if (delta > 0 && rate > 0)
-        m_clock.SetRate(rate);
-    addDistance(m_clock.Next(m_packetTimed ? c.TimeOfDay : std::numeric_limits<double>::quiet_NaN()));
+    // The clock runs at the logger's rate: a lost packet lengthens one step, and the rate above halves for
+    // it.
+    if (m_packetTimed) {
+        m_rate.Take(c.RawTime);
+        m_clock.Clock().SetRate(m_rate.Rate(1.0 / m_clock.Clock().Period()));
+    }
+    TClockEvidence evidence;
+    evidence.SpeedKmh = c.SpeedKnots * KmhPerKnot;
+    evidence.Latitude = c.Latitude;
+    evidence.Longitude = c.Longitude;
+    // A sample whose time jumped waits until the samples after it show where it lies.
+    (void)m_clock.Next(m_packetTimed ? c.TimeOfDay : std::numeric_limits<double>::quiet_NaN(), evidence,
+                       c.SpeedKnots, [this](double knots, const TClockTick& tick) { stepTo(tick, knots); });
     c.Distance = m_globals.Units.DistanceUnit == TUnitsOfMeasurement::Feet ? c.DistanceMetres / MetresPerFoot
                                                                             : c.DistanceMetres;
 }
@@ -218,31 +228,11 @@ void TZAVO_Comms::addStep(double fromKnots, double knots, double seconds)
 {
     TComms& c = m_comms;
     if (knots >= MovingKnots && seconds > 0) {
-        const double u = fromKnots * KmhPerKnot / KmhPerMps;
-        const double a = (knots - fromKnots) * KmhPerKnot / KmhPerMps / seconds;
-        c.DistanceMetres = c.PreviousDistance + u * seconds + 0.5 * a * seconds * seconds;
+        const double from = fromKnots * KmhPerKnot / KmhPerMps;
+        const double change = (knots - fromKnots) * KmhPerKnot / KmhPerMps;
+        c.DistanceMetres = c.PreviousDistance + IntegrateSpeed(from, change, seconds).Distance;
     }
     c.PreviousDistance = c.DistanceMetres;
-}
-
-void TZAVO_Comms::addDistance(const TClockTick& tick)
-{
-    TComms& c = m_comms;
-    for (const TClockTick& settled : m_clock.Settled().first(tick.Settles)) {
-        if (m_heldCount == 0)
-            break;
-        const double knots = m_heldKnots[0];
-        std::copy(m_heldKnots.begin() + 1, m_heldKnots.begin() + m_heldCount, m_heldKnots.begin());
-        --m_heldCount;
-        stepTo(settled, knots);
-    }
-    // A sample whose time jumped waits until the samples after it show where it lies.
-    if (tick.Kind == TClockStep::Pending) {
-        if (m_heldCount < TSampleClock::MostHeld)
-            m_heldKnots[size_t(m_heldCount++)] = c.SpeedKnots;
-        return;
-    }
-    stepTo(tick, c.SpeedKnots);
 }
 
 void TZAVO_Comms::stepTo(const TClockTick& tick, double knots)
@@ -251,9 +241,8 @@ void TZAVO_Comms::stepTo(const TClockTick& tick, double knots)
     // A bad time is skipped: the next step is taken from the sample before it.
     if (tick.Skip())
         return;
-    // Across a break nothing was seen: the hole's time is not driving.
-    if (tick.Kind != TClockStep::First && !tick.Breaks())
-        addStep(c.PreviousSpeedKnots, knots, tick.Step);
+    // Across a hole the vehicle drove on, as the loader integrates it: the step is the time the clock took.
+    if (tick.Kind != TClockStep::First) addStep(c.PreviousSpeedKnots, knots, tick.Step);
     c.PreviousSpeedKnots = knots;
 }
 

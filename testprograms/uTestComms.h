@@ -93,8 +93,6 @@ private:
     void storeGood(const MainPacketFields& f);
     void clearBad();
     void deriveValues();
-    /// Adds the distance driven from the sample before to this one, placed on the stream's clock by \a tick.
-    void addDistance(const TClockTick& tick);
     /// Speeds in knots, seconds between them.
     void addStep(double fromKnots, double knots, double seconds);
     /// Steps from the last sample placed to one at \a knots that the clock placed by \a tick.
@@ -109,10 +107,9 @@ private:
     bool m_inReceive = false;
     std::uint32_t m_lastRawTime = 0;
     bool m_packetTimed = false; ///< the main packet being handled carried a time
-    TSampleClock m_clock;
-    /// The speeds (knots) of the samples the clock holds, oldest first.
-    std::array<double, TSampleClock::MostHeld> m_heldKnots{};
-    int m_heldCount = 0;
+    /// The stream's clock, holding samples by their speed (knots), at the logger's rate.
+    TClockQueue<double> m_clock;
+    TStreamRate m_rate;
 };
 
 } // namespace TestPrograms

@@ -2317,6 +2317,10 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>Server IP address</source>
         <translation>IP-Adresse des Servers</translation>
     </message>
+    <message id="IDS_TELEMETRYDROPPED">
+        <source>Malformed or foreign records dropped: %1</source>
+        <translation>Verworfene fehlerhafte oder fremde Datensätze: %1</translation>
+    </message>
     <message id="IDS_SKIPCOUNT">
         <source>Skip count</source>
         <translation>Anzahl übersprungener Werte</translation>
@@ -4188,6 +4192,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_TERM_TXERROR">
         <source>Error in text to transmit</source>
         <translation>Fehler im zu sendenden Text</translation>
+    </message>
+    <message id="IDS_TERM_OUTPUTSTILLOFF">
+        <source>The logger's serial data is still switched off, so no live data can arrive. Open the Terminal and send &quot;serial data ON&quot;, or switch the logger off and on again.</source>
+        <translation>Die seriellen Daten des Loggers sind noch ausgeschaltet, daher kommen keine Live-Daten an. Öffnen Sie das Terminal und senden Sie „serial data ON“, oder schalten Sie den Logger aus und wieder ein.</translation>
     </message>
     <message id="IDS_TERM_LISTTOOLONG">
         <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>

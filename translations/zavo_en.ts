@@ -2317,6 +2317,10 @@ any live data windows and all other applications</translation>
         <source>Server IP address</source>
         <translation>Server IP address</translation>
     </message>
+    <message id="IDS_TELEMETRYDROPPED">
+        <source>Malformed or foreign records dropped: %1</source>
+        <translation>Malformed or foreign records dropped: %1</translation>
+    </message>
     <message id="IDS_SKIPCOUNT">
         <source>Skip count</source>
         <translation>Skip count</translation>
@@ -4188,6 +4192,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_TERM_TXERROR">
         <source>Error in text to transmit</source>
         <translation>Error in text to transmit</translation>
+    </message>
+    <message id="IDS_TERM_OUTPUTSTILLOFF">
+        <source>The logger's serial data is still switched off, so no live data can arrive. Open the Terminal and send &quot;serial data ON&quot;, or switch the logger off and on again.</source>
+        <translation>The logger's serial data is still switched off, so no live data can arrive. Open the Terminal and send &quot;serial data ON&quot;, or switch the logger off and on again.</translation>
     </message>
     <message id="IDS_TERM_LISTTOOLONG">
         <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>

@@ -2317,6 +2317,10 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>Server IP address</source>
         <translation>Adresse IP du serveur</translation>
     </message>
+    <message id="IDS_TELEMETRYDROPPED">
+        <source>Malformed or foreign records dropped: %1</source>
+        <translation>Enregistrements mal formés ou étrangers ignorés : %1</translation>
+    </message>
     <message id="IDS_SKIPCOUNT">
         <source>Skip count</source>
         <translation>Nombre d'échantillons sautés</translation>
@@ -4188,6 +4192,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_TERM_TXERROR">
         <source>Error in text to transmit</source>
         <translation>Erreur dans le texte à envoyer</translation>
+    </message>
+    <message id="IDS_TERM_OUTPUTSTILLOFF">
+        <source>The logger's serial data is still switched off, so no live data can arrive. Open the Terminal and send &quot;serial data ON&quot;, or switch the logger off and on again.</source>
+        <translation>Les données série de l'enregistreur sont toujours désactivées : aucune donnée en direct ne peut arriver. Ouvrez le Terminal et envoyez « serial data ON », ou éteignez puis rallumez l'enregistreur.</translation>
     </message>
     <message id="IDS_TERM_LISTTOOLONG">
         <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>

@@ -2317,6 +2317,10 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>Server IP address</source>
         <translation>Indirizzo IP del server</translation>
     </message>
+    <message id="IDS_TELEMETRYDROPPED">
+        <source>Malformed or foreign records dropped: %1</source>
+        <translation>Record malformati o estranei scartati: %1</translation>
+    </message>
     <message id="IDS_SKIPCOUNT">
         <source>Skip count</source>
         <translation>Campioni saltati</translation>
@@ -4188,6 +4192,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_TERM_TXERROR">
         <source>Error in text to transmit</source>
         <translation>Errore nel testo da inviare</translation>
+    </message>
+    <message id="IDS_TERM_OUTPUTSTILLOFF">
+        <source>The logger's serial data is still switched off, so no live data can arrive. Open the Terminal and send &quot;serial data ON&quot;, or switch the logger off and on again.</source>
+        <translation>I dati seriali del logger sono ancora disattivati, quindi non possono arrivare dati in tempo reale. Aprire il Terminale e inviare &quot;serial data ON&quot;, oppure spegnere e riaccendere il logger.</translation>
     </message>
     <message id="IDS_TERM_LISTTOOLONG">
         <source>The transmit list file %1 holds more than the list takes (%2 entries, %3 MB): the lines beyond were not loaded.</source>

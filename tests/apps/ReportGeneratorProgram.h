@@ -134,6 +134,19 @@ protected:
             .arg(sim.Frames.size());
     }
     QString cell(int column, int row) const { return repGen()->Model().Grid().cell(column, row).Text; }
+    /// A coastdown: from \a startKmh decreasing to \a endKmh decreasing, without an end of acceleration.
+    static void coastdown(TTestConditions& tc, double startKmh, double endKmh)
+    {
+        tc.StartAtSpeedOn = true;
+        tc.StartSpeed = startKmh;
+        tc.StartSpeedRising = false;
+        tc.StartSpeedFalling = true;
+        tc.EndAtSpeedOn = true;
+        tc.EndSpeed = endKmh;
+        tc.EndSpeedRising = false;
+        tc.EndSpeedFalling = true;
+        tc.EndOfAccelerationOn = false;
+    }
     /// The texts of every test row, column by column up to \a columns.
     QStringList rowTexts(int columns) const
     {

@@ -1,10 +1,13 @@
 // A run's clock through glitches and restarts in ZavoTools as assembled: a log of the simulator's circuit
 // restarted twice with its clock set back across midnight, with one corrupt time and one repeated time, loads
-// with the run time it took, its restarts told as gaps and the graph's axis on that time; the report
+// with the run time it took, its restarts told as the clock set back (no gap) and the graph's axis on that
+// time; the report
 // generator's laps break where the clock does, and its clock is the graph's; edition 1's lap timing of a file
 // cuts the lap across a hole; live lap timing cuts the lap a logger restart interrupted, the simulator
 // started again on the same link; and corrupt times in the simulator's coastdown file, in a row, first or
-// last, cost neither time nor distance, loaded, reloaded from memory or cut.
+// last, cost neither time nor distance, loaded, reloaded from memory or cut; a real hole before the coastdown
+// file's last two samples and a drop-out after a lap log's first one keep their time, their distance and
+// their lateral acceleration, and the report generator finds no test in the hole.
 #include "ReportGeneratorProgram.h"
 
 #include "support/ReportDrives.h"
@@ -129,6 +132,24 @@ protected:
         return laps;
     }
     QString rowsText() const { return rowTexts(4).join(QLatin1Char('\n')); }
+    /// The report generator's coastdown from 50 km/h to 30 km/h, both decreasing, scanned over the loaded
+    /// file with speed lines every 10 km/h: the rows of each run, by run number.
+    std::map<int, QList<TRowData>> coastdownRuns()
+    {
+        TRepGen* window = repGen() != nullptr ? repGen() : open();
+        if (window == nullptr) return {};
+        window->DefaultTestItem(4)->trigger();
+        coastdown(window->Model().Conditions(), 50.0, 30.0);
+        menuItem("Reset_Item")->trigger();
+        main->FunctionKey(Qt::Key_F2, 0);
+        std::map<int, QList<TRowData>> runs;
+        if (!runEnded(60000)) return runs;
+        const TGridInfo& grid = window->Model().Grid();
+        for (int row = 1; row < grid.Length; ++row)
+            if (grid.Rows[size_t(row)].Role == RowRole::Test)
+                runs[grid.Rows[size_t(row)].RunNumber] << grid.Rows[size_t(row)];
+        return runs;
+    }
     /// The file's run time on the graph's clock.
     static double lastElapsed()
     {
@@ -140,8 +161,8 @@ protected:
 
 // The walk of the fault: the circuit logged, the simulator restarted twice with its clock back at 23:59:00
 // after 00:01:58; one line's time is an hour ahead, one line repeats the time before. The run time is the
-// three runs' and a period across each restart, not two days; the restarts are the gaps in time; the graph's
-// axis spans that time.
+// three runs' and a period across each restart, not two days; the restarts are the times the clock was set
+// back, and no gap in time; the graph's axis spans that time.
 TEST_F(FileClockProgram, ALogAcrossTwoRestartsAGlitchAndARepeatLoadsWithTheTimeItTook)
 {
     ReportDrives::Drive drive = restartedCircuit(3);
@@ -161,7 +182,10 @@ TEST_F(FileClockProgram, ALogAcrossTwoRestartsAGlitchAndARepeatLoadsWithTheTimeI
     const double runTime = 3 * (double(perRun) - 1) * period + 2 * period;
     EXPECT_NEAR(reportNumber(QStringLiteral("Run Time")), runTime, 0.005) << loadReport().toStdString();
     EXPECT_TRUE(
-        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   2 (0.10 seconds)")))
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   0 (0.00 seconds)")))
+        << loadReport().toStdString();
+    EXPECT_TRUE(
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Times the clock was set back :   2")))
         << loadReport().toStdString();
     EXPECT_NEAR(lastElapsed(), runTime, 0.005);
 
@@ -176,7 +200,7 @@ TEST_F(FileClockProgram, ALogAcrossTwoRestartsAGlitchAndARepeatLoadsWithTheTimeI
 
 // A logger restarted while the vehicle drove on: 5 s were not logged and its clock came back ten minutes
 // earlier. The lap it interrupted is no lap; the laps either side are timed as driven. The report generator's
-// clock is the graph's, and the file's Information names the restart as its gap.
+// clock is the graph's, and the file's Information counts the restart as the clock set back, not as a gap.
 TEST_F(FileClockProgram, TheReportGeneratorBreaksTheLapALoggerRestartInterrupted)
 {
     ReportDrives::Gate gate;
@@ -198,7 +222,10 @@ TEST_F(FileClockProgram, TheReportGeneratorBreaksTheLapALoggerRestartInterrupted
         EXPECT_NEAR(laps[n], lap, 0.02) << n << "\n" << rowsText().toStdString();
 
     EXPECT_TRUE(
-        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   1 (0.05 seconds)")))
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   0 (0.00 seconds)")))
+        << loadReport().toStdString();
+    EXPECT_TRUE(
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Times the clock was set back :   1")))
         << loadReport().toStdString();
     const double runTime = double(drive.samples.size() - 1) / drive.rateHz;
     EXPECT_NEAR(reportNumber(QStringLiteral("Run Time")), runTime, 0.005);
@@ -466,11 +493,11 @@ RunSeen seen(int slot)
 } // namespace
 
 // The simulator's coastdown file with corrupt times where a logger writes them: two and three in a row an
-// hour off in the middle, the first time behind the run, the last one ahead, the first and the last ahead, and
-// a logger restarted with its clock set back a minute. Loaded as the user loads it, each has the run time,
-// the distance and the graph's axis of the file with the right times; the load report names no gap where
-// there is none and the restart where there is one. A reload from memory and a Cut give the same distance as
-// they give for the right file.
+// hour off in the middle, the first time behind the run, the last one ahead, the first and the last ahead,
+// and a logger restarted with its clock set back a minute. Loaded as the user loads it, each has the run
+// time, the distance and the graph's axis of the file with the right times; the load report names no gap (a
+// restart is none) and the restart where there is one. A reload from memory and a Cut give the same distance
+// as they give for the right file.
 TEST_F(FileClockProgram, CorruptTimesInACoastdownFileCostNoTimeAndNoDistance)
 {
     constexpr long long AnHour = 360000;
@@ -558,9 +585,7 @@ TEST_F(FileClockProgram, CorruptTimesInACoastdownFileCostNoTimeAndNoDistance)
             EXPECT_NEAR(run.RunTime, loaded.RunTime, 1e-6) << loadReport().toStdString();
             EXPECT_NEAR(run.LastElapsed, loaded.LastElapsed, 1e-6);
             EXPECT_NEAR(run.Distance, loaded.Distance, 1e-6);
-            EXPECT_EQ(run.Gaps, c.Restarts == 0 ? QStringLiteral("Gaps in time :   0 (0.00 seconds)")
-                                                : QStringLiteral("Gaps in time :   1 (%1 seconds)")
-                                                      .arg(period, 0, 'f', 2));
+            EXPECT_EQ(run.Gaps, QStringLiteral("Gaps in time :   0 (0.00 seconds)"));
             EXPECT_EQ(run.Restarts, QStringLiteral("Times the clock was set back :   %1").arg(c.Restarts));
             // The graph's axis spans the run time, not an hour more.
             click("Graph_Item");
@@ -603,4 +628,99 @@ TEST_F(FileClockProgram, AFileOfTwoSamplesAnHourApartTakesOnePeriod)
     EXPECT_EQ(run.Restarts, QStringLiteral("Times the clock was set back :   0"));
     const double kmh = GlobalVariables->StandardChannel.Velocity.GetValue(1, 0);
     EXPECT_NEAR(run.Distance, kmh / 3.6 * 0.05, 1e-3);
+}
+
+// The simulator's coastdown file with the lines of its last minute deleted but the final two: a real hole of
+// 60.05 s before them, the speed falling from 55.6 to 9.3 km/h across it, which no vehicle loses in a period.
+// The load report keeps the run's time with its one gap of 60.05 s, the graph's axis reaches the end, the
+// distance is driven across the minute at the mean of the speeds either side, and the report generator's
+// coastdown from 50 to 30 km/h finds the runs the file holds and none in the hole.
+TEST_F(FileClockProgram, AHoleBeforeTheCoastdownsLastTwoSamplesKeepsItsMinuteAndMakesNoRun)
+{
+    const QString right = coastdownFile(folder, 20);
+    ASSERT_FALSE(right.isEmpty());
+    const RetimedFile original = RetimedFile::Read(right);
+    ASSERT_GT(original.Data.size(), 2000);
+    const long long first = original.Data.front().Hundredths, last = original.Data.back().Hundredths;
+    RetimedFile holed = original;
+    holed.Data.clear();
+    for (qsizetype n = 0; n + 2 < original.Data.size(); ++n)
+        if (original.Data[n].Hundredths <= last - 6010) holed.Data << original.Data[n];
+    holed.Data << original.Data[original.Data.size() - 2] << original.Data.back();
+    const QString path = folder.filePath(QStringLiteral("holed.zav"));
+    ASSERT_TRUE(holed.Write(path));
+
+    start();
+    subsystems.FileRoutines->ShowReportWindow = false;
+    main->Services().DataFiles->LoadPresetFile(right, 1);
+    const std::map<int, QList<TRowData>> fileRuns = coastdownRuns();
+    ASSERT_GE(fileRuns.size(), 5u) << rowTexts(6).join(QLatin1Char('\n')).toStdString();
+
+    dialogs.pushPath(path);
+    click("LoadAll_Item");
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(1), holed.Data.size());
+    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), holed.Data.size());
+    const RunSeen run = seen(1);
+    const double runTime = double(last - first) / 100.0;
+    EXPECT_NEAR(run.RunTime, runTime, 1e-6) << loadReport().toStdString();
+    EXPECT_NEAR(run.LastElapsed, runTime, 1e-6);
+    EXPECT_EQ(run.Gaps, QStringLiteral("Gaps in time :   1 (60.05 seconds)"));
+    EXPECT_EQ(run.Restarts, QStringLiteral("Times the clock was set back :   0"));
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    const int before = int(holed.Data.size()) - 3; // the sample before the hole
+    const double from = ch.Velocity.GetValue(1, before), to = ch.Velocity.GetValue(1, before + 1);
+    EXPECT_GT(from - to, 40.0) << from << " to " << to << " km/h";
+    EXPECT_NEAR(ch.Distance.GetValue(1, before + 1) - ch.Distance.GetValue(1, before),
+                (from + to) / 2.0 / 3.6 * 60.05, 1e-3);
+
+    click("Graph_Item");
+    ASSERT_TRUE(subsystems.Graph->Exists());
+    const QCPRange axis = subsystems.Graph->Menu()->Chart()->Plot()->xAxis->range();
+    EXPECT_GE(axis.upper, runTime * 0.99) << axis.lower << " to " << axis.upper;
+    EXPECT_LE(axis.upper, runTime * 1.1) << axis.lower << " to " << axis.upper;
+
+    // The run that lay in the deleted minute is gone with it; no test runs across the hole.
+    const std::map<int, QList<TRowData>> runs = coastdownRuns();
+    EXPECT_EQ(runs.size(), fileRuns.size() - 1) << rowTexts(6).join(QLatin1Char('\n')).toStdString();
+    for (const auto& [number, rows] : runs) {
+        ASSERT_FALSE(rows.isEmpty());
+        EXPECT_EQ(rows.back().Kind, RowKind::SpeedEnd) << "run " << number;
+        EXPECT_GT(rows.back().RowTime, 1.0) << "run " << number;
+    }
+}
+
+// A lap log at 20 Hz with positions, round a circle of 120 m at 92.6 km/h, whose first sample is followed by
+// a drop-out of 2.35 s: the vehicle is 60 m on and has turned 29 degrees, which it cannot in a period. The
+// run keeps the 2.35 s as its one gap, the distance is the one driven, the lateral acceleration across the
+// drop-out is the turn's 0.56 g (not 26 g over one period), and the report generator's Circuit Test times the
+// laps as driven.
+TEST_F(FileClockProgram, ADropOutAfterALapLogsFirstSampleKeepsItsTimeAndItsTurn)
+{
+    constexpr double Kmh = 92.6, Radius = 120.0;
+    ReportDrives::Gate gate;
+    ReportDrives::Drive drive = ReportDrives::CircleLaps(20, Kmh, Radius, 3, gate);
+    drive.samples.erase(drive.samples.begin() + 1, drive.samples.begin() + 47);
+    drive = SimulatedTestDrive::AtStreamResolution(drive);
+    start();
+    subsystems.FileRoutines->ShowReportWindow = false;
+    ASSERT_TRUE(loadDrive(drive));
+
+    const double runTime = drive.samples.back().seconds - drive.samples.front().seconds;
+    EXPECT_NEAR(reportNumber(QStringLiteral("Run Time")), runTime, 0.005) << loadReport().toStdString();
+    EXPECT_NEAR(lastElapsed(), runTime, 0.005);
+    EXPECT_TRUE(
+        GlobalVariables->FileData.LoadReport.contains(QStringLiteral("Gaps in time :   1 (2.35 seconds)")))
+        << loadReport().toStdString();
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    const double g = Kmh / 3.6 * (Kmh / 3.6 / Radius) / 9.8065;
+    EXPECT_NEAR(std::fabs(ch.LatAccCalc.GetValue(0, 1)), g, 0.02) << "the turn's " << g << " g";
+    const int last = GlobalVariables->FileData.GetSampleCount(0) - 1;
+    EXPECT_NEAR(ch.Distance.GetValue(0, last), Kmh / 3.6 * runTime, 0.5);
+
+    std::map<int, double> clock;
+    const QList<double> laps = circuitLaps(gate, clock);
+    // Crossings at a quarter lap and a lap after each: three laps.
+    ASSERT_EQ(laps.size(), 3) << rowsText().toStdString();
+    for (const double lap : laps)
+        EXPECT_NEAR(lap, ReportDrives::LapSeconds(Kmh, Radius), 0.02) << rowsText().toStdString();
 }

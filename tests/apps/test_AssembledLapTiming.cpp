@@ -68,6 +68,8 @@ double between(double from, double to)
     return d < 0 ? d + 86400 : d;
 }
 
+bool writeZav(const QString& path, const QList<SimulatedCircuit::TSample>& drive, int rate);
+
 class LapTimingProgram : public AssembledProgram
 {
 protected:
@@ -145,6 +147,19 @@ protected:
         ASSERT_TRUE(waitFor([&] { return sent == drive.size() && lapTimingTook(drive.size() - 1); }, 60000));
     }
 
+    /// Starts the program with \a drive loaded as a file logged at \a rate Hz and "Real Time Plot" open.
+    void openRealTimePlotOn(const QList<SimulatedCircuit::TSample>& drive, int rate)
+    {
+        start();
+        const QString path = files.filePath(QStringLiteral("replayed.zav"));
+        ASSERT_TRUE(writeZav(path, drive, rate));
+        main->Services().DataFiles->LoadPresetFile(path, 1);
+        ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), drive.size());
+        main->Item(QStringLiteral("RealTimePlot"))->trigger();
+        ASSERT_NE(lapTiming(), nullptr);
+    }
+
+    QTemporaryDir files;
     SimulatedLogger sim;
     SimulatedCircuit::TOptions options = circuit();
     QList<SimulatedCircuit::TSample> drive = SimulatedCircuit::Drive(options);
@@ -700,6 +715,48 @@ QList<SimulatedCircuit::TSample> wholeSampleLaps(int lapSamples, int laps, int s
 }
 } // namespace
 
+// A replay stopped while the run's clock holds a sample: the vehicle stood just short of the split line, and
+// the sample that rolls it across carries a time an hour ahead, which nothing tells from a hole yet. Stopped
+// there, the replay times it as the file's end would: the split it crossed is in the grid.
+TEST_F(LapTimingProgram, AReplayStoppedTimesTheSampleTheClockHolds)
+{
+    constexpr double MetresPerMinute = 1853.3404, Latitude0 = 3120.0, Longitude0 = 61.0;
+    constexpr int Crossing = 69; // the last sample of the fourteenth tick of five
+    QList<SimulatedCircuit::TSample> drive;
+    const auto add = [&drive](int k, double metres, double knots) {
+        SimulatedCircuit::TSample s;
+        s.Time = std::uint32_t(3600000 + 5 * k + (k == Crossing ? 360000 : 0));
+        s.Latitude = Latitude0 + metres / MetresPerMinute;
+        s.Longitude = Longitude0;
+        s.SpeedKnots = knots;
+        drive << s;
+    };
+    // North at 10 m/s across the start/finish line at 5.25 m; standing at 29.5 m; across the split at 30 m.
+    for (int k = 0; k < Crossing; ++k)
+        add(k, std::min(0.5 * k, 29.5), 0.5 * k < 29.5 ? 10.0 * 3.6 / 1.852 : 0.0);
+    for (int k = Crossing; k < Crossing + 10; ++k)
+        add(k, 30.5 + 0.1 * (k - Crossing), 2.0);
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(drive, 20));
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QStringLiteral("1")));
+    const auto across = [&](TSplitRecord& gate, double metres) {
+        gate.Latitude1 = Latitude0 + metres / MetresPerMinute;
+        gate.Longitude1 = gate.Longitude2 = Longitude0;
+        gate.Latitude2 = Latitude0 + (metres - 5.0) / MetresPerMinute;
+    };
+    across(GlobalVariables->SplitInfo.StartFinish, 5.25);
+    across(GlobalVariables->SplitInfo.Splits[1], 30.0);
+    main->RefreshSplits();
+
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed5"))->trigger();
+    menuItem("ReplayFile")->trigger();
+    ASSERT_TRUE(waitFor([&] { return lapTiming()->ReplayIndex() >= Crossing + 1; }));
+    menuItem("ReplayFile")->trigger(); // "Stop Replay", before the next tick
+    ASSERT_EQ(lapTiming()->ReplayIndex(), Crossing + 1) << "the replay ran on past the held sample";
+    EXPECT_FALSE(lapTiming()->Replaying());
+    // Lap 1 from the sample at 5.5 m; the split a period after the last sample standing.
+    EXPECT_EQ(cell(2, 1), LapTimeText(0.05 * (Crossing - 11)));
+}
+
 // Gates set at the file's own samples (the vehicle's position there, and ten samples earlier): replayed, the
 // step onto each gate's point is the crossing, for the start/finish gate and every split alike, so each lap
 // and sector is exactly its number of samples long.
@@ -710,14 +767,7 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
     const QList<int> gateAt = {20, 38, 45, 75, 99, 124, 147, 166, 188};
     const int splits = int(gateAt.size()) - 1;
     const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
-    start();
-    QTemporaryDir folder;
-    const QString path = folder.filePath(QStringLiteral("laps.zav"));
-    ASSERT_TRUE(writeZav(path, laps, 20));
-    main->Services().DataFiles->LoadPresetFile(path, 1);
-    ASSERT_EQ(GlobalVariables->FileData.GetSampleCount(0), laps.size());
-    main->Item(QStringLiteral("RealTimePlot"))->trigger();
-    ASSERT_NE(lapTiming(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(laps, 20));
     ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
 
     const TStandardChannel& ch = GlobalVariables->StandardChannel;

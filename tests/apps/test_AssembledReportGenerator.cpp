@@ -553,16 +553,7 @@ TEST_F(ReportGeneratorProgram, EveryCoastdownRunEndsAtTheSpeedLineOfItsEndSpeed)
     window->DefaultTestItem(4)->trigger(); // its columns, and speed lines every 10 km/h
     // Run number to the time of its row at 30 km/h.
     const auto rowsAt30 = [&](double endKmh) {
-        TTestConditions& tc = window->Model().Conditions();
-        tc.StartAtSpeedOn = true;
-        tc.StartSpeed = 50.0;
-        tc.StartSpeedRising = false;
-        tc.StartSpeedFalling = true;
-        tc.EndAtSpeedOn = true;
-        tc.EndSpeed = endKmh;
-        tc.EndSpeedRising = false;
-        tc.EndSpeedFalling = true;
-        tc.EndOfAccelerationOn = false;
+        coastdown(window->Model().Conditions(), 50.0, endKmh);
         menuItem("Reset_Item")->trigger();
         main->FunctionKey(Qt::Key_F2, 0);
         std::map<int, double> times;

@@ -1,7 +1,8 @@
 // The terminal in ZavoTools as assembled: the main window's Terminal item opens it on a streaming simulated
 // logger, it takes the receive event and shows the stream, the "Baud Rate" items show and set the port's speed,
 // and closing puts back the live-stream reader, the baud rate, PC logging as it was, the module buttons, the
-// navigator and the hidden windows, also when the port cannot be opened again.
+// navigator and the hidden windows, also when the port cannot be opened again, and the logger's stream when the
+// terminal had switched it off.
 #include "AssembledProgram.h"
 
 #include "support/SimulatedLogger.h"
@@ -51,6 +52,40 @@ protected:
         item->trigger();
         return link().Terminal();
     }
+    /// Starts on the streaming logger reached through a link in folder, whose path portPath gets.
+    void startOnLinkedLogger(const QTemporaryDir& folder, QString& portPath)
+    {
+        // The port is reached through a link this test owns: a freed pseudo-terminal number can be taken at once
+        // by another test running beside this one, so the device's own path may not stay gone.
+        portPath = folder.path() + QStringLiteral("/logger");
+        ASSERT_TRUE(QFile::link(sim->devicePath(), portPath));
+        sim->startStream(20);
+        ASSERT_TRUE(startOnStreamingLogger(portPath));
+    }
+    /// The terminal's Connect item closes the port, and the logger's device goes.
+    void closePortAndUnplug(TTerminalForm& terminal, const QString& portPath)
+    {
+        terminal.findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
+        ASSERT_FALSE(link().Port().Comm1().isOpen());
+        EXPECT_EQ(terminal.findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
+        ASSERT_TRUE(QFile::remove(portPath));
+        sim.reset();
+    }
+    /// Opens the terminal and sends "Serial data OFF"; the terminal once the logger has fallen silent.
+    TTerminalForm* openTerminalAndSilenceLogger()
+    {
+        TTerminalForm* terminal = openTerminal();
+        if (terminal == nullptr)
+            return nullptr;
+        send(*terminal, "Serial data OFF");
+        return waitFor([&] { return !sim->serialOutputOn(); }) ? terminal : nullptr;
+    }
+    /// Types \a text into the transmit box and presses Send.
+    static void send(TTerminalForm& terminal, const char* text)
+    {
+        terminal.findChild<QComboBox*>(QStringLiteral("Transmit_Edit"))->setEditText(QString::fromLatin1(text));
+        terminal.findChild<QPushButton*>(QStringLiteral("Send_Transmit"))->click();
+    }
 
     std::unique_ptr<SimulatedLogger> sim = std::make_unique<SimulatedLogger>();
 };
@@ -99,24 +134,16 @@ TEST_F(AssembledTerminal, TheTerminalItemOpensTheTerminalAndClosingPutsBackWhatI
 
 TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
 {
-    // The port is reached through a link this test owns: a freed pseudo-terminal number can be taken at once by
-    // another test running beside this one, so the device's own path may not stay gone.
     QTemporaryDir folder;
-    const QString portPath = folder.path() + QStringLiteral("/logger");
-    ASSERT_TRUE(QFile::link(sim->devicePath(), portPath));
-    sim->startStream(20);
-    ASSERT_TRUE(startOnStreamingLogger(portPath));
+    QString portPath;
+    ASSERT_NO_FATAL_FAILURE(startOnLinkedLogger(folder, portPath));
     link().PCLogger().StartPCLog();
     ASSERT_TRUE(link().Comms().PCLogging);
 
     TTerminalForm* terminal = openTerminal();
     ASSERT_NE(terminal, nullptr);
     EXPECT_FALSE(link().Comms().PCLogging); // put aside while the terminal is open
-    terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->trigger();
-    ASSERT_FALSE(link().Port().Comm1().isOpen());
-    EXPECT_EQ(terminal->findChild<QAction*>(QStringLiteral("Connect_Item"))->text(), QStringLiteral("Connect"));
-    ASSERT_TRUE(QFile::remove(portPath)); // the logger's device is gone
-    sim.reset();
+    ASSERT_NO_FATAL_FAILURE(closePortAndUnplug(*terminal, portPath));
 
     dialogs.clearCalls();
     terminal->close();
@@ -129,6 +156,60 @@ TEST_F(AssembledTerminal, AFailedReopenStillPutsEverythingBack)
     EXPECT_FALSE(baudMenu()->isVisible());
     EXPECT_TRUE(link().DiskLogging()->isVisible());
     EXPECT_TRUE(link().Comms().PCLogging); // armed before, armed again
+}
+
+// "Serial data OFF" from the terminal silences the logger: closing the terminal asks for the stream again, and
+// it comes back as after any other close.
+TEST_F(AssembledTerminal, ClosingWithTheLoggersOutputOffSwitchesItOnAgain)
+{
+    sim->startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    TTerminalForm* terminal = openTerminalAndSilenceLogger();
+    ASSERT_NE(terminal, nullptr);
+
+    dialogs.clearCalls();
+    terminal->close();
+    EXPECT_TRUE(sim->serialOutputOn());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+    EXPECT_TRUE(waitFor([&] { return link().DiskLogging()->StatusText() != QStringLiteral("Waiting for comms"); }))
+        << link().DiskLogging()->StatusText().toStdString();
+}
+
+// Switched on again from the terminal before it closes, the stream is not asked for a second time.
+TEST_F(AssembledTerminal, OutputSwitchedOnAgainInTheTerminalIsLeftAsItIs)
+{
+    sim->startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    TTerminalForm* terminal = openTerminalAndSilenceLogger();
+    ASSERT_NE(terminal, nullptr);
+    send(*terminal, "serial data ON");
+    ASSERT_TRUE(waitFor([&] { return sim->serialOutputOn(); }));
+
+    sim->Frames.clear();
+    terminal->close();
+    EXPECT_TRUE(sim->Frames.isEmpty());
+    EXPECT_TRUE(waitFor([&] { return state() == QStringLiteral("Serial data OK"); }));
+}
+
+// With the logger's device gone the stream cannot be asked for: the user is told how to get it back.
+TEST_F(AssembledTerminal, ClosingWithTheLoggersOutputOffAndTheDeviceGoneSaysHowToGetTheStreamBack)
+{
+    QTemporaryDir folder;
+    QString portPath;
+    ASSERT_NO_FATAL_FAILURE(startOnLinkedLogger(folder, portPath));
+    TTerminalForm* terminal = openTerminalAndSilenceLogger();
+    ASSERT_NE(terminal, nullptr);
+    ASSERT_NO_FATAL_FAILURE(closePortAndUnplug(*terminal, portPath));
+
+    dialogs.clearCalls();
+    terminal->close();
+    ASSERT_EQ(dialogs.calls().size(), 2);
+    EXPECT_EQ(dialogs.calls()[0].text, portPath + QStringLiteral(" not available"));
+    EXPECT_EQ(dialogs.calls()[1].text, Translations::tr("IDS_TERM_OUTPUTSTILLOFF"));
+    EXPECT_TRUE(dialogs.calls()[1].text.contains(QStringLiteral("\"serial data ON\"")));
+    EXPECT_EQ(link().Terminal(), nullptr);
+    EXPECT_TRUE(moduleButtonsEnabled());
 }
 
 TEST_F(AssembledTerminal, OnALoggerWithTwoReceiversTheUserChoosesWhichTakesReceiverText)
@@ -154,8 +235,7 @@ TEST_F(AssembledTerminal, OnALoggerWithTwoReceiversTheUserChoosesWhichTakesRecei
             dialog->findChild<QPushButton*>(QStringLiteral("OK_Btn"))->click();
         });
         sim->Frames.clear();
-        terminal->findChild<QComboBox*>(QStringLiteral("Transmit_Edit"))->setEditText(QStringLiteral("<GPS>$JI"));
-        terminal->findChild<QPushButton*>(QStringLiteral("Send_Transmit"))->click();
+        send(*terminal, "<GPS>$JI");
         EXPECT_EQ(caption, QStringLiteral("Select GPS Engine"));
         return waitFor([&] { return !sim->Frames.isEmpty(); }) ? sim->Frames.first() : QByteArray();
     };

@@ -38,6 +38,8 @@ public:
     void ClosePort() override { m_log.add(QStringLiteral("ClosePort")); }
     void StartTelemetry() override { m_log.add(QStringLiteral("StartTelemetry")); }
     void StopTelemetry() override { m_log.add(QStringLiteral("StopTelemetry")); }
+    std::optional<qint64> telemetryDropped; ///< nothing: no link runs
+    std::optional<qint64> TelemetryRecordsDropped() const override { return telemetryDropped; }
     bool DiskLoggingExists() const override { return diskLoggingExists; }
     void ShowDiskLogging() override { m_log.add(QStringLiteral("ShowDiskLogging")); }
     bool DiskLoggingKey(int qtKey) override

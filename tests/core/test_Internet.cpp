@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -174,6 +175,25 @@ TEST_F(InternetFormTest, OpeningEndsTheLinkAndShowsTheStoredSettings)
     EXPECT_FALSE(shown("Advanced_Panel"));
     EXPECT_TRUE(shown("Advanced_Btn"));
     EXPECT_TRUE(item.isChecked());
+}
+
+TEST_F(InternetFormTest, OpeningTellsWhatTheEndedLinkDroppedInTheChosenLanguage)
+{
+    open(); // no link runs: nothing to tell
+    EXPECT_FALSE(shown("State_Label"));
+
+    link.telemetryDropped = 1234;
+    QStringList texts;
+    for (int language : {Translations::English, Translations::French, Translations::German, Translations::Italian}) {
+        ASSERT_TRUE(Translations::load(language));
+        open();
+        EXPECT_TRUE(shown("State_Label"));
+        texts << child<QLabel>("State_Label")->text();
+        EXPECT_EQ(texts.last(), Translations::tr("IDS_TELEMETRYDROPPED").arg(QStringLiteral("1234")));
+    }
+    (void)Translations::load(Translations::English);
+    EXPECT_EQ(texts.first(), QStringLiteral("Malformed or foreign records dropped: 1234"));
+    EXPECT_EQ(texts.removeDuplicates(), 0) << texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(InternetFormTest, RadioChoicesShowTheirPanelAndCheckTheItem)

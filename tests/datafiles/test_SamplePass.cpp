@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <span>
 #include <vector>
 
@@ -180,7 +181,7 @@ QString timeText(long long h)
 
 // The elapsed time and the report's gaps are the run's clock (core/uSampleClock.h), at every rate: through
 // midnight, a hole just under and just over the clock's threshold, a repeated time, a small step back, a lone
-// corrupt time, two in a row, a restart set back across midnight and a corrupt last time.
+// corrupt time, two in a row, a restart set back across midnight (no gap) and a corrupt last time.
 TEST(SamplePass, TheElapsedTimeAndItsGapsAreTheRunsClock)
 {
     constexpr long long Day = 8640000;
@@ -226,9 +227,12 @@ TEST(SamplePass, TheElapsedTimeAndItsGapsAreTheRunsClock)
             EXPECT_NEAR(run.value(107, qint64(i)), elapsed[i], 1e-9) << rate << " Hz, sample " << i;
         EXPECT_EQ(clock.Breaks(), 2) << rate;
         EXPECT_EQ(clock.Restarts(), 1) << rate;
-        EXPECT_EQ(run.pass->TimeGaps().Count, clock.Breaks()) << rate;
+        // The report's gaps are the holes: the restart is counted apart, as the clock set back.
+        EXPECT_EQ(run.pass->TimeGaps().Count, 1) << rate;
+        EXPECT_EQ(run.pass->TimeGaps().Count, clock.Holes()) << rate;
         EXPECT_EQ(run.pass->TimeGaps().Restarts, 1) << rate;
-        EXPECT_NEAR(run.pass->TimeGaps().Seconds, clock.BreakSeconds(), 1e-9) << rate;
+        EXPECT_NEAR(run.pass->TimeGaps().Seconds, clock.HoleSeconds(), 1e-9) << rate;
+        EXPECT_NEAR(clock.HoleSeconds(), double(threshold + 1) / 100.0, 1e-9) << rate;
         EXPECT_NEAR(clock.BreakSeconds(), double(threshold + 1) / 100.0 + 1.0 / rate, 1e-9) << rate;
         // The corrupt last time lies a period on.
         EXPECT_NEAR(elapsed.back() - elapsed[elapsed.size() - 2], 1.0 / rate, 1e-9) << rate;
@@ -305,6 +309,66 @@ TEST(SamplePass, ATimeAnHourAheadAddsNoHourOfDriving)
     run.feed(lines);
     EXPECT_NEAR(run.value(107, Count - 1), 4.0, 1e-9);
     EXPECT_NEAR(run.value(106, Count - 1), 10.0, 1e-6);
+}
+
+// The loader gives the clock what each sample shows of the vehicle, so a jump whose samples tell it is judged
+// at once: a hole of a minute before a coastdown's last two samples, the speed having fallen from 55.6 to
+// 9.3 km/h across it, takes its minute, and the distance is driven across it; a lap whose first sample is
+// followed by a drop-out of 2.35 s at 92.6 km/h, turning 29 degrees, keeps the drop-out, and the lateral
+// acceleration across it is the 0.56 g of the turn, not 26 g over one period.
+TEST(SamplePass, AJumpIsJudgedByWhatTheVehicleDid)
+{
+    TVar_To_Load vars = satsAndTime();
+    vars.LatitudeCol = 2;
+    vars.LongitudeCol = 3;
+    vars.VelocityCol = 4;
+    vars.HeadingCol = 5;
+    const auto line = [](long long h, double north, double east, double kmh, double heading) {
+        return QStringLiteral("009 %1 %2 %3 %4 %5")
+            .arg(timeText(h))
+            .arg(3000.0 + north / 1853.3404, 0, 'f', 5)
+            .arg(600.0 + east / 1191.3, 0, 'f', 5)
+            .arg(kmh, 0, 'f', 3)
+            .arg(std::fmod(heading + 360.0, 360.0), 0, 'f', 2);
+    };
+    constexpr long long Ten = 3600000;
+    {
+        SCOPED_TRACE("a hole before a coastdown's last two samples");
+        QStringList lines;
+        const auto kmh = [](double t) { return 58.0 - 0.7717 * t; };
+        const auto north = [](double t) { return (58.0 * t - 0.7717 * t * t / 2.0) / 3.6; };
+        for (long long h : {0LL, 5LL, 10LL, 15LL, 6020LL, 6025LL})
+            lines << line(Ten + h, north(h / 100.0), 0.0, kmh(h / 100.0), 0.0);
+        PassRun run(vars, 6, 20, lines.size());
+        run.feed(lines);
+        ASSERT_EQ(run.pass->SampleIndex(), 6);
+        EXPECT_NEAR(run.value(107, 5), 60.25, 1e-9);
+        EXPECT_EQ(run.pass->TimeGaps().Count, 1);
+        EXPECT_NEAR(run.pass->TimeGaps().Seconds, 60.05, 1e-9);
+        // Driven across the minute at the mean of the speeds either side of it.
+        const double across = (kmh(0.15) + kmh(60.2)) / 2.0 / 3.6 * 60.05;
+        EXPECT_NEAR(run.value(106, 4) - run.value(106, 3), across, 0.05);
+    }
+    {
+        SCOPED_TRACE("a drop-out after a lap's first sample");
+        constexpr double Kmh = 92.6, Radius = 120.0;
+        const double perSecond = Kmh / 3.6 / Radius; // radians
+        QStringList lines;
+        for (int k : {0, 47, 48, 49, 50, 51}) {
+            const double a = perSecond * k / 20.0;
+            lines << line(Ten + 5 * k, Radius * std::sin(a), Radius * (1.0 - std::cos(a)), Kmh,
+                          a * 180.0 / std::numbers::pi);
+        }
+        PassRun run(vars, 6, 20, lines.size());
+        run.feed(lines);
+        ASSERT_EQ(run.pass->SampleIndex(), 6);
+        EXPECT_NEAR(run.value(107, 1), 2.35, 1e-9);
+        EXPECT_NEAR(run.value(107, 5), 2.55, 1e-9);
+        EXPECT_EQ(run.pass->TimeGaps().Count, 1);
+        const double g = Kmh / 3.6 * perSecond / 9.8065;
+        EXPECT_NEAR(std::fabs(run.value(104, 1)), g, 0.01) << "the turn's " << g << " g";
+        EXPECT_NEAR(std::fabs(run.value(104, 2)), g, 0.01);
+    }
 }
 
 // A sample the clock still holds is not settled: the calculations that run during a load are not handed it.

@@ -121,12 +121,23 @@ TEST_F(ModelFixture, EmptyRunAndMissingRunAreOutside)
     EXPECT_TRUE(GridColumnAt(model, 3, 0.0, QString()).Outside);
 }
 
-TEST_F(ModelFixture, TimeGapBeyondOneSamplePeriodShowsDashes)
+// Inside a hole in the time (the run's clock takes the time the logging paused) the cursor lies a fraction of
+// the hole's length past the sample before it, not hundreds of sample periods: 10 s into a 30 s hole at 20 Hz
+// is a third of the way, where the speed trace drawn across the hole lies.
+TEST_F(ModelFixture, InsideAHoleTheCursorLiesAFractionOfTheHole)
 {
-    env.fillRun(1, 10, 10.0, [](int) { return 30.0; });
-    env.setChannel(GraphChannel::Time, 1, 10, [](int i) { return i < 5 ? i / 10.0 : 10.0 + i / 10.0; });
+    env.fillRun(1, 10, 20.0, [](int i) { return i < 5 ? 60.0 : 30.0; });
+    env.setChannel(GraphChannel::Time, 1, 10, [](int i) { return i < 5 ? i / 20.0 : 30.0 + (i - 5) / 20.0; });
+    env.setChannel(9, 1, 10, [](int i) { return i < 5 ? 1.0 : 4.0; });
     build(1);
-    EXPECT_TRUE(GridColumnAt(model, 1, 3.0, QString()).Outside);
+    const TGridColumn c = GridColumnAt(model, 1, 0.2 + 29.8 / 3.0, QString());
+    ASSERT_FALSE(c.Outside);
+    EXPECT_EQ(c.Sample, 4);
+    EXPECT_NEAR(c.Percent, 100.0 / 3.0, 1e-6);
+    EXPECT_EQ(c.Speed, QStringLiteral("50.00"));
+    EXPECT_EQ(c.Slots[0], QStringLiteral("2.000"));
+    // Beyond the run's last sample it is still outside.
+    EXPECT_TRUE(GridColumnAt(model, 1, 31.0, QString()).Outside);
 }
 
 } // namespace

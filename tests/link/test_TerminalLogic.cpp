@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace Terminal;
 
@@ -116,6 +117,27 @@ TEST(TerminalLogic, ReadyMadeCommandsAreWholeFramesWithoutLineEnd)
     EXPECT_EQ(off.Bytes, QByteArray("$PASHS,NME,POS,A,OFF\r"));
     const TransmitRequest on = parseTransmit(QStringLiteral("GPS data ON"), LineEnd::CRLF, 0x1021);
     EXPECT_EQ(on.Bytes, QByteArray("$PASHS,NME,POS,A,ON\r\n"));
+}
+
+TEST(TerminalLogic, TheLoggersOutputIsKnownFromTheFramesSentHoweverTyped)
+{
+    struct Case {
+        const char* typed;
+        std::optional<bool> output; // nothing: the stream is left as it was
+    };
+    const QList<Case> cases{{"Serial data OFF", false},
+                            {"SERIAL DATA ON", true},
+                            {"<7><6><2><255><$9B><$1F>", false}, // the off frame typed byte by byte
+                            {"<7><6><2><0><$85><$EF>", true},
+                            {"<7><6><2><255><$9B><$1E>", {}}, // a wrong CRC: the logger ignores it
+                            {"ColdStart", {}},
+                            {"GPS data OFF", {}},
+                            {"hello", {}}};
+    for (const Case& c : cases)
+        for (const LineEnd lineEnd : {LineEnd::None, LineEnd::CRLF}) {
+            const TransmitRequest request = parseTransmit(QString::fromLatin1(c.typed), lineEnd, 0x1021);
+            EXPECT_EQ(loggerOutputSetBy(request.Bytes, 0x1021), c.output) << c.typed << int(lineEnd);
+        }
 }
 
 TEST(TerminalLogic, DebugSwitchesAndReceiverText)

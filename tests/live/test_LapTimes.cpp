@@ -44,9 +44,19 @@ protected:
     // cross nothing. A time back, or one further on than \a fillUpTo seconds, comes without them.
     TLapCrossings at(double time, double minutesNorth, bool crossing = true, double fillUpTo = 3600.0)
     {
+        return north(time, minutesNorth + (crossing ? LapTimesStep / 2 : -5 * LapTimesStep), fillUpTo);
+    }
+    // One sample at \a time half a step short of the gate at \a minutesNorth: next to it, not crossing it.
+    TLapCrossings nextTo(double time, double minutesNorth)
+    {
+        return north(time, minutesNorth - LapTimesStep / 2);
+    }
+    // One sample at \a time \a minutesNorth of the origin, a step on from the samples filled in before it.
+    TLapCrossings north(double time, double minutesNorth, double fillUpTo = 3600.0)
+    {
         TLapSample s;
         s.Time = time;
-        s.Latitude = LapTimesLatitude0 + minutesNorth + (crossing ? LapTimesStep / 2 : -5 * LapTimesStep);
+        s.Latitude = LapTimesLatitude0 + minutesNorth;
         s.PreviousLatitude = s.Latitude - LapTimesStep;
         s.Longitude = s.PreviousLongitude = LapTimesLongitude0;
         const long long period = std::llround(100.0 / (rate > 0 ? rate : 20.0));
@@ -206,8 +216,10 @@ TEST_F(LapTimesTest, ALoggerRestartedWithItsClockSetBackCutsTheRunningLap)
     at(1012.5, 0.03, false);
     at(1000.85, 0.01); // back in time, across the start/finish line
     EXPECT_EQ(times.LapCount(), 1);
-    EXPECT_EQ(cell(1, 1), QStringLiteral("00:12.50")); // the jump alone is not yet a restart
-    at(1005.0, 0.02); // the new clock runs on: the lap was cut; then the split, while no lap runs
+    // The vehicle is 27 m from where it stood a period before: a restart at once.
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
+    at(1005.0, 0.02); // the new clock runs on; then the split, while no lap runs
     EXPECT_TRUE(times.Waiting());
     EXPECT_TRUE(times.Column(1).Cut);
     EXPECT_FALSE(times.Column(1).LapTime);
@@ -266,26 +278,33 @@ TEST_F(LapTimesTest, OnlyALapThatEndedIsSavedWithALapTime)
                                                      "Last Sector,,00:10.00\r\n"));
 }
 
-// The stream stops for a few seconds and comes back with its clock on: once the samples after it show the
-// hole, the running lap is cut, and no gate is crossed across it.
+// The stream stops for a few seconds and comes back with its clock on: the running lap is cut, and no gate is
+// crossed across the hole. Where the vehicle is tells the hole at once; standing next to the line, only the
+// samples after it on the new clock do.
 TEST_F(LapTimesTest, AHoleInTheStreamCutsTheRunningLap)
 {
     splits = 0;
     gates.StartFinish = gateAt(0.01);
     at(100.0, 0.01);
     at(110.0, 0.02, false);
-    at(115.0, 0.01, true, 0.0); // across the line, after 5 s unseen
+    at(115.0, 0.01, true, 0.0); // across the line, after 5 s unseen, 8 m from the sample before
     EXPECT_EQ(times.LapCount(), 1);
-    at(115.05, 0.02, false);
-    at(115.10, 0.02, false);
-    EXPECT_FALSE(times.Waiting()); // not yet known a hole
-    at(115.15, 0.02, false);
     EXPECT_TRUE(times.Waiting());
     EXPECT_EQ(cell(1, 1), Translations::tr("IDS_LAPCUT"));
     at(130.0, 0.01);
+    nextTo(140.0, 0.01);
+    at(145.0, 0.01, true, 0.0); // across the line, after 5 s unseen, a step from the sample before
+    EXPECT_EQ(times.LapCount(), 2);
+    at(145.05, 0.02, false);
+    at(145.10, 0.02, false);
+    EXPECT_FALSE(times.Waiting()); // not yet known a hole
+    at(145.15, 0.02, false);
+    EXPECT_TRUE(times.Waiting());
+    EXPECT_EQ(cell(1, 2), Translations::tr("IDS_LAPCUT"));
     at(160.0, 0.01);
-    EXPECT_EQ(times.LapCount(), 3);
-    EXPECT_EQ(cell(1, 2), QStringLiteral("00:30.00"));
+    at(190.0, 0.01);
+    EXPECT_EQ(times.LapCount(), 4);
+    EXPECT_EQ(cell(1, 3), QStringLiteral("00:30.00"));
 }
 
 // A sample whose time is bad (the same again, a little back) is skipped: the lap goes on by the samples
@@ -342,12 +361,47 @@ TEST_F(LapTimesTest, ACorruptLastTimeIsTimedAPeriodOnAtTheRunsEnd)
     rate = 20;
     gates.StartFinish = gateAt(0.01);
     at(100.0, 0.01);
-    at(110.0, 0.01, false);
+    nextTo(110.0, 0.01);
     at(3710.05, 0.01, true, 0.0); // across the line
     EXPECT_EQ(times.LapCount(), 1);
     (void)times.FinishRun([] { return QDateTime(QDate(2024, 5, 1), QTime(12, 0)); });
     EXPECT_EQ(times.LapCount(), 2);
     EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
+}
+
+// A lap ended by a sample the run's clock held (a time an hour ahead, the vehicle rolling off from standing,
+// so that nothing else tells the time): the crossing comes with the next sample's call, but its speed is the
+// crossing sample's, and the lap's end is stamped with the moment that sample came.
+TEST_F(LapTimesTest, ACrossingByAHeldSampleTakesItsSpeedAndTheMomentItCame)
+{
+    splits = 0;
+    gates.StartFinish = gateAt(0.01);
+    at(100.0, 0.01);
+    const QDateTime noon(QDate(2024, 5, 1), QTime(12, 0));
+    const auto sample = [](double time, double minutesNorth, double knots) {
+        TLapSample s;
+        s.Time = time;
+        s.Latitude = LapTimesLatitude0 + minutesNorth;
+        s.PreviousLatitude = s.Latitude - LapTimesStep;
+        s.Longitude = s.PreviousLongitude = LapTimesLongitude0;
+        s.SpeedKnots = knots;
+        return s;
+    };
+    // Standing just short of the line up to 110 s.
+    for (long long h = 10005; h <= 11000; h += 5)
+        (void)times.Update(sample(double(h) / 100.0, 0.01 - LapTimesStep / 2, 0.0), splits, accumulative,
+                           rate, noon);
+    TLapCrossings crossings = times.Update(sample(3710.05, 0.01 + LapTimesStep / 2, 3.0), splits,
+                                           accumulative, rate, noon.addSecs(1));
+    EXPECT_FALSE(crossings.StartFinish) << "the crossing sample's time is not settled yet";
+    EXPECT_EQ(times.LapCount(), 1);
+    crossings = times.Update(sample(110.10, 0.01 + LapTimesStep * 1.5, 6.0), splits, accumulative, rate,
+                             noon.addSecs(2));
+    EXPECT_TRUE(crossings.StartFinish);
+    EXPECT_EQ(crossings.StartFinishSpeed, 3.0);
+    EXPECT_EQ(times.LapCount(), 2);
+    EXPECT_EQ(cell(1, 1), QStringLiteral("00:10.05"));
+    EXPECT_EQ(times.EndStamp(1), noon.addSecs(1));
 }
 
 // The simulated circuit's laps through lap timing's state machine, beside the independent check in

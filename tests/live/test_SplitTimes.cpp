@@ -192,6 +192,32 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
     EXPECT_EQ(NumericalReading(sources, 70, QLocale::c())->Text, QStringLiteral("057.5"));
 }
 
+// A crossing made by a sample the run's clock held (its time an hour ahead, the vehicle rolling off from
+// standing just short of the line) is timed with the next sample, but the live windows get the crossing
+// sample's speed, not the next one's.
+TEST_F(SplitTimesWindow, ACrossingByAHeldSampleKeepsThatSamplesSpeed)
+{
+    auto window = make();
+    globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Kmh;
+    crossStart(*window, 100.0); // lap 1, at 50 knots
+    history.Push(SplitTimesLatitude0 - SplitTimesStep / 2, SplitTimesLongitude0);
+    for (long long h = 10005; h <= 11000; h += 5) {
+        history.Push(history.Latitude[0], history.Longitude[0]);
+        window->UpdateSplitTimes(history, double(h) / 100.0, 0, false, 20, false);
+    }
+    history.Push(SplitTimesLatitude0 + SplitTimesStep / 2, SplitTimesLongitude0);
+    window->UpdateSplitTimes(history, 3710.05, 3, false, 20, true);
+    history.Push(SplitTimesLatitude0 + SplitTimesStep * 1.5, SplitTimesLongitude0);
+    const TLapCrossings crossings = window->UpdateSplitTimes(history, 110.10, 8, false, 20, true);
+    ASSERT_TRUE(crossings.StartFinish);
+    EXPECT_EQ(window->CellText(1, 1), QStringLiteral("00:10.05"));
+
+    TComms comms;
+    const TLiveSources sources{&comms, &globals, {}, {}};
+    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852,
+                0.05); // not the next one's 14.8
+}
+
 TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
 {
     auto window = make();
@@ -214,9 +240,9 @@ TEST_F(SplitTimesWindow, ALapCutByARestartSaysSoWholeInTheLanguageOfNow)
     auto window = make();
     crossStart(*window, 100.0);
     standUntil(*window, 105.0);
-    // The restart is believed once three samples follow it on its clock.
+    // The logger comes back with its clock set back and the vehicle 90 m on: a restart.
     for (const double time : {50.0, 50.05, 50.10, 50.15}) {
-        history.Push(history.Latitude[0], history.Longitude[0]);
+        history.Push(history.Latitude[0] + (time == 50.0 ? 0.05 : 0.0), history.Longitude[0]);
         window->UpdateSplitTimes(history, time, 50, false, 20, true);
     }
     ASSERT_TRUE(window->Times().LapCut(1));

@@ -159,9 +159,10 @@ std::vector<std::int64_t> joined(std::vector<std::int64_t> a, const std::vector<
 }
 } // namespace
 
-// At a steady speed the distance is the speed times the time the vehicle was seen driving: lost packets and a
-// short pause count for as long as they lasted, a hole or a restart beyond the clock's threshold for nothing,
-// and a glitch in the time for one period.
+// At a steady speed the distance is the speed times the time that passed on the stream's clock, as the loader
+// integrates a file: lost packets, a short pause and a hole beyond the clock's threshold (the link lost for
+// 1.5 s at 80 km/h is 33 m driven) count for as long as they lasted, a restart and a glitch in the time for
+// one period.
 TEST(TestLink, DistanceTakesTheTimeThatPassedOnTheStreamsClock)
 {
     constexpr std::int64_t Ten = 3600000; // 10:00:00.00
@@ -172,13 +173,16 @@ TEST(TestLink, DistanceTakesTheTimeThatPassedOnTheStreamsClock)
         double Seconds;
     } cases[] = {
         {"steady_20Hz", stepped(Ten, 41, 5), 2.0},
-        {"two_lost_then_five_lost_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 65, 11, 5, {Ten + 145})), 1.45},
+        {"two_lost_then_five_lost_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 65, 11, 5, {Ten + 145})),
+         1.45},
         {"two_lost_100Hz", joined(stepped(Ten, 51, 1), stepped(Ten + 53, 50, 1)), 1.02},
         {"pause_of_0.7s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 120, 11, 5)), 1.7},
         {"one_lost_1Hz", joined(stepped(Ten, 6, 100), stepped(Ten + 700, 4, 100)), 10.0},
-        {"hole_of_5s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 550, 11, 5)), 1.0},
-        {"restart_60s_back_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten - 6000, 11, 5)), 1.0},
-        {"one_time_an_hour_ahead_20Hz", stepped(Ten, 11, 5, joined({Ten + 360055}, stepped(Ten + 60, 9, 5))), 1.0},
+        {"hole_of_5s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 550, 11, 5)), 6.0},
+        {"link_lost_for_1.5s_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten + 200, 11, 5)), 2.5},
+        {"restart_60s_back_20Hz", joined(stepped(Ten, 11, 5), stepped(Ten - 6000, 11, 5)), 1.05},
+        {"one_time_an_hour_ahead_20Hz", stepped(Ten, 11, 5, joined({Ten + 360055}, stepped(Ten + 60, 9, 5))),
+         1.0},
         {"a_time_repeated_20Hz", stepped(Ten, 11, 5, stepped(Ten + 50, 11, 5)), 1.0},
         {"across_midnight_20Hz", joined(stepped(Day - 50, 10, 5), stepped(0, 11, 5)), 1.0},
     };
@@ -196,6 +200,36 @@ TEST(TestLink, DistanceTakesTheTimeThatPassedOnTheStreamsClock)
         EXPECT_EQ(l.calls, int(c.Times.size())) << c.Name;
         EXPECT_NEAR(l.comms.DistanceMetres, metresPerSecond * c.Seconds, 1e-9) << c.Name;
     }
+}
+
+// The stream's clock runs at the logger's rate, not at the rate of the last step: a packet lost just before
+// the logger starts again (its clock a minute back, the vehicle 100 m on) leaves the clock at 20 Hz, and the
+// restart is driven across in one period of it, as the loader has it.
+TEST(TestLink, TheClockKeepsTheLoggersRateAcrossALostPacket)
+{
+    constexpr std::int64_t Ten = 3600000;
+    constexpr double Knots = 40.0;
+    const double metresPerSecond = Knots * 1.852 / 3.6;
+    Link l;
+    SimulatedLogger sim;
+    sim.Mask1 = 0x1E; // time, position, speed
+    sim.Current.Velocity = std::uint16_t(Knots * 100);
+    const auto send = [&](std::int64_t time, double metresNorth) {
+        sim.Current.Time = std::uint32_t(time);
+        sim.Current.Latitude =
+            std::uint32_t(std::int32_t(std::llround((3000.0 + metresNorth / 1853.3404) * 1e5)));
+        sim.Current.Longitude = std::uint32_t(std::int32_t(600 * 100000));
+        l.link.ReceiveData(sim.mainPacket());
+    };
+    double north = 0.0;
+    for (int k = 0; k <= 10; ++k)
+        send(Ten + 5 * k, north = metresPerSecond * 0.05 * k);
+    send(Ten + 60, north += metresPerSecond * 0.10); // one packet lost
+    EXPECT_EQ(l.comms.SampleRate, 10.0);             // the rate of this step, as the programs show it
+    north += 100.0;
+    for (int k = 0; k <= 10; ++k)
+        send(Ten - 6000 + 5 * k, north + metresPerSecond * 0.05 * k);
+    EXPECT_NEAR(l.comms.DistanceMetres, metresPerSecond * (0.5 + 0.10 + 0.05 + 0.5), 1e-6);
 }
 
 // The bytes of many samples with junk between them, cut at random places: every good main packet arrives.
