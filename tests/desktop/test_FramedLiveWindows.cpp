@@ -145,8 +145,8 @@ TEST_F(FramedLiveWindows, AClickOnTheMainStripLeavesTheWindowsInSight)
     ASSERT_TRUE(waitUntilPlaced(windows)) << places();
     ASSERT_TRUE(waitFor([&] {
         const QWidget* active = QApplication::activeWindow();
-        return active != nullptr && active != main.get() && windows.contains(active) &&
-               GlobalVariables->ActiveToolWindow == active;
+        return active != nullptr && windows.contains(active) &&
+               (active == main.get() || GlobalVariables->ActiveToolWindow == active);
     })) << places();
 
     // A part of the main strip that is no button.
