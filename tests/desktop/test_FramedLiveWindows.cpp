@@ -53,6 +53,8 @@ protected:
             ASSERT_NE(window, nullptr);
             ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
         }
+        const QList<TLiveWindow*> windows = liveWindows();
+        ASSERT_TRUE(waitUntilPlaced({windows.cbegin(), windows.cend()})) << places();
     }
 
     // "Caption: x,y wxh" of every live window's frame and stored place.
