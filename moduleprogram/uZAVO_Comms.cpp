@@ -67,6 +67,14 @@ void TZAVO_Comms::Delay(int ms)
     m_comms.TimerFired = true;
 }
 
+bool TZAVO_Comms::AwaitInput(int limitMs)
+{
+    m_comms.TimerFired = false;
+    (void)Waiting::waitUntil([this] { return !Queued().isEmpty(); }, limitMs, &m_lost);
+    m_comms.TimerFired = true;
+    return !m_rx.isEmpty();
+}
+
 QByteArrayView TZAVO_Comms::Queued()
 {
     m_rx += m_port.readAll();
@@ -136,7 +144,11 @@ TLinkResult TZAVO_Comms::QuietNoiseTest(bool quiet)
         Delay(QuietSettleMs);
         DrainInput();
         m_comms.RxCount = 0;
-        Delay(QuietSilenceMs);
+        // Quiet is judged by a whole pause without a byte; noise is there with its first byte.
+        if (quiet)
+            Delay(QuietSilenceMs);
+        else
+            (void)AwaitInput(QuietSilenceMs);
         // A unit that is gone is silent too, but it has not gone quiet.
         if (m_lost) return noReply();
         stepMain();

@@ -72,6 +72,9 @@ public:
 
     /// Runs the event loop for ms milliseconds.
     void Delay(int ms);
+    /// Lets the event loop run until the unit has sent something, at most limitMs (ends early when the unit is
+    /// lost); true when bytes are queued.
+    bool AwaitInput(int limitMs);
     /// Waits up to ReplyTimeout() for count bytes and takes exactly them; empty on time-out (what arrived
     /// stays queued). earlyEnd, when given, may end the wait sooner on the bytes queued so far; the wait then
     /// returns empty too and the bytes stay queued for the caller to look at with Queued().

@@ -89,7 +89,8 @@ protected:
         const int perTick = std::max(4, drive.rateHz / 5);
         int next = 0;
         const QMetaObject::Connection sending = QObject::connect(&feeder, &QTimer::timeout, &sim, [&] {
-            for (int k = 0; k < perTick && next < count; ++k) {
+            // Never into a full line, which would lose the sample: the next tick sends it.
+            for (int k = 0; k < perTick && next < count && sim.lineFree(); ++k) {
                 SimulatedTestDrive::Apply(sim, drive.samples[size_t(next++)]);
                 sim.sendSample();
             }

@@ -51,8 +51,9 @@ protected:
         sim.Current.Latitude = 3120 * 100000;
         sim.Current.Longitude = 61 * 100000;
         QObject::connect(&ticker, &QTimer::timeout, &sim, [this] {
-            // Quiet while the program talks to it, as a logger is.
-            if (!sim.serialOutputOn())
+            // Quiet while the program talks to it, as a logger is; a sample the program has not taken yet holds
+            // the next back, so that every sample recorded here went out.
+            if (!sim.serialOutputOn() || !sim.lineFree())
                 return;
             sent << qMakePair(sim.Current.Time, sim.Current.Velocity);
             if (sent.size() == mainPacketLostAt) sim.dropNextBytes(int(sim.mainPacket().size()));

@@ -84,7 +84,8 @@ protected:
     QString cell(int row, int column) const { return lapTiming()->SplitTimes()->CellText(row, column); }
 
     // Sends the drive to the program a few samples per tick, up to sample \a until; with 0 the first
-    // standing sample again and again.
+    // standing sample again and again. A tick waits while the program has not taken the last sample, which a
+    // full line would lose.
     void feedUntil(int until)
     {
         feedLimit = until;
@@ -96,7 +97,7 @@ protected:
                 sim.sendSample();
                 return;
             }
-            for (int n = 0; n < 4 && sent < feedLimit && sent < drive.size(); ++n) {
+            for (int n = 0; n < 4 && sent < feedLimit && sent < drive.size() && sim.lineFree(); ++n) {
                 SimulatedCircuit::Apply(sim, drive[sent++]);
                 sim.sendSample();
             }

@@ -140,7 +140,7 @@ void SimulatedLogger::sendSample()
 {
     // As a logger's serial output: while nobody reads the line, what it cannot take is lost, not held back
     // for a reader that opens the port later.
-    if (m_pty.bytesToWrite() == 0) {
+    if (lineFree()) {
         send(mainPacket());
         send(extraPacket());
     }

@@ -68,6 +68,9 @@ public:
     /// Sends the current sample (main and extra-channel packet) and advances the time. A sample finds the
     /// line full when nobody has read it for long: it is not sent.
     void sendSample();
+    /// True while nothing sent earlier waits to be taken by the program: a sample sent now goes out. A test
+    /// that streams a drive of its own sends its next sample only then, so that a busy program loses none.
+    [[nodiscard]] bool lineFree() const { return m_pty.bytesToWrite() == 0; }
     /// Sends samples at rateHz from the event loop while the serial output is on.
     void startStream(int rateHz);
     void stopStream();

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -37,13 +38,23 @@ private:
     QStringList m_folders;
 };
 
+// Where a test program's private folders go: a memory file system where there is one. Every settings write and
+// every saved file is flushed to the disk before it replaces the old one, and a test writes thousands; on a disk
+// that other work keeps busy each flush waits its turn, while no test can tell a flushed file from one that is
+// not.
+QString privateFolderBase()
+{
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    return memory.isDir() && memory.isWritable() ? memory.filePath() : QDir::tempPath();
+}
+
 } // namespace
 
 int RunTestProgram(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM",
             qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
-    QTemporaryDir home;
+    QTemporaryDir home(privateFolderBase() + QStringLiteral("/zavo-test-XXXXXX"));
     const QString config = home.path() + "/config";
     const QString data = home.path() + "/data";
     qputenv("XDG_CONFIG_HOME", config.toLocal8Bit());
