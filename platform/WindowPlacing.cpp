@@ -191,8 +191,10 @@ public:
         // Hidden, the window is let go of by the window manager, its inside put where its frame was: a frame
         // elsewhere than the program last knew it was dropped there by the user as the window was hidden, the
         // drop told only now (or not at all, folded into this move).
-        if (event.spontaneous() && !exposed && !m_window.isVisible() && m_frameAtHide.isValid()) {
-            record.MovingByUser = m_window.pos() != m_frameAtHide.topLeft();
+        // Qt may still hold the frame the window had then: its inside is where the frame was.
+        record.LetGo = event.spontaneous() && !exposed && !m_window.isVisible() && m_frameAtHide.isValid();
+        if (record.LetGo) {
+            record.MovingByUser = m_window.geometry().topLeft() != m_frameAtHide.topLeft();
             m_frameAtHide = QRect();
         }
         if (FrameKnown(m_window)) record.Margins = WindowFrameMargins(m_window);
@@ -563,15 +565,19 @@ void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* refere
 
 QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
 {
+    const Record* record = Find(window);
+    const QWindow* handle = window.windowHandle();
+    const bool exposed = handle != nullptr && handle->isExposed();
+    // The user's last drop, told as the window manager lets go of the window the program hid: its inside was
+    // put where its frame was dropped, whatever frame Qt still holds.
+    if (record != nullptr && record->MovingByUser && record->LetGo && !window.isVisible())
+        return {window.geometry().topLeft(), window.size().grownBy(record->Margins)};
     if (FrameKnown(window)) return window.frameGeometry();
     const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
-    const Record* record = Find(window);
     if (record != nullptr && record->Asked && record->Asked->From == window.pos())
         return {record->Asked->Frame, window.size().grownBy(margins)};
     // The user's last move, told after the program hid the window, still on the screen: it was in the frame
     // it had.
-    const QWindow* handle = window.windowHandle();
-    const bool exposed = handle != nullptr && handle->isExposed();
     if (record != nullptr && record->MovingByUser && !window.isVisible() && exposed &&
         !record->Margins.isNull())
         return window.geometry().marginsAdded(record->Margins);

@@ -80,6 +80,9 @@ struct Record {
     bool MovedByUser = false;
     /// The move the window is being told of now is the user's (read as the window's move event begins).
     bool MovingByUser = false;
+    /// That move is the window manager letting go of the window the program hid: the window's inside was put
+    /// where its frame was, whatever frame Qt still holds.
+    bool LetGo = false;
 };
 
 /// window's record; nullptr while nothing was noted of it.

@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include <string>
 
 inline void RequireFramingDesktop()
 {
@@ -27,6 +28,12 @@ inline void RequireFramingDesktop()
     if (!desktop->Missing().isEmpty()) GTEST_SKIP() << desktop->Missing().toStdString();
     ASSERT_TRUE(desktop->Failure().isEmpty()) << desktop->Failure().toStdString();
     ASSERT_TRUE(VirtualDesktop::WaitForWindowManager()) << "the window manager framed no window";
+}
+
+/// "x,y wxh" of a frame, for failure messages.
+inline std::string frameText(const QRect& r)
+{
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
 /// Waits until the placing of every one of windows has ended (WindowPlacing::Ended): what a test waits for

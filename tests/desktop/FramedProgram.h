@@ -43,15 +43,7 @@ protected:
     /// True once window is shown inside its frame.
     static bool framed(const QWidget& window) { return VirtualDesktop::WaitUntilFramed(window); }
     /// "x,y wxh" of a frame, for failure messages.
-    static std::string text(const QRect& r)
-    {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    }
+    static std::string text(const QRect& r) { return frameText(r); }
 
     /// The window manager's stacking order of the framed windows, bottom first, as the client windows it
     /// lists.

@@ -17,15 +17,7 @@ class WindowPlacingOnADesktop : public ::testing::Test
 protected:
     void SetUp() override { RequireFramingDesktop(); }
 
-    static std::string text(const QRect& r)
-    {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    }
+    static std::string text(const QRect& r) { return frameText(r); }
     static bool waitFor(const std::function<bool()>& condition, int ms = 20000)
     {
         return Waiting::waitUntil(condition, ms) == Waiting::WaitResult::Done;
