@@ -1,6 +1,5 @@
 #include "RegionalSettings.h"
 
-#include <QRegularExpression>
 
 #include <cmath>
 
@@ -62,15 +61,29 @@ QString ShownGeneral(double value, int digits)
 
 QString ShownKeptNumber(const QString& kept)
 {
-    static const QRegularExpression plain(QStringLiteral("^-?(\\d+)(?:\\.(\\d*))?$"));
-    const QRegularExpressionMatch match = plain.match(kept);
-    if (!match.hasMatch())
+    // Read by hand, not by a regular expression: live windows pass every cell of a grid through here on
+    // every sample.
+    const auto digitsAt = [&kept](qsizetype from) {
+        qsizetype to = from;
+        while (to < kept.size() && kept[to] >= u'0' && kept[to] <= u'9')
+            ++to;
+        return to - from;
+    };
+    const qsizetype sign = kept.startsWith(u'-') ? 1 : 0;
+    const qsizetype whole = digitsAt(sign);
+    qsizetype decimals = 0;
+    qsizetype end = sign + whole;
+    if (end < kept.size() && kept[end] == u'.') {
+        decimals = digitsAt(end + 1);
+        end += 1 + decimals;
+    }
+    if (whole == 0 || end != kept.size())
         return kept;
     bool ok = false;
     const double value = QLocale::c().toDouble(kept, &ok);
     if (!ok)
         return kept;
-    return ShownNumber(value, int(match.capturedLength(2)), 'f', int(match.capturedLength(1)));
+    return ShownNumber(value, int(decimals), 'f', int(whole));
 }
 
 std::optional<double> ReadNumber(const QString& text)

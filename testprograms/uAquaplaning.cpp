@@ -14,8 +14,6 @@ constexpr double MphPerKmh = 0.621371192;
 constexpr double KnotsPerKmh = 0.539956803;
 constexpr double FeetPerMetre = 3.2808399;
 constexpr double StoppedKmh = 0.5;
-constexpr int LineDelayMs = 800;
-constexpr int FinishDelayMs = 2000;
 constexpr int MinSatellites = 4;
 constexpr double MinLineLength = 1.0; // metres between a line's two points
 

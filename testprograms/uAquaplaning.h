@@ -85,6 +85,10 @@ public:
     // requests from the status window and the delay timer
     bool SetLineRequest = false;
     bool DelayElapsed = false;
+    /// How long a line just set stays shown before the next is asked for, and how long the lines or ratios
+    /// are shown as done before the program goes back to its normal state.
+    int LineDelayMs = 800;
+    int FinishDelayMs = 2000;
 
     // results: row n is run n (row 0 unused); grows as runs are made
     /// A results cell as the results files keep it: "Run 2", "35.7", "0.0 / 0.0", "Yes".

@@ -210,7 +210,6 @@ void TForm1::ResetButtonClick()
     m_test.Reset();
     for (int i = 0; i < 3; ++i)
         m_speedSeries[size_t(i)]->data()->clear();
-    m_gridRevision = -1;
     refresh();
     m_startButton->setFocus();
 }
@@ -322,10 +321,10 @@ void TForm1::showStatus()
                                         ? TCoastdownStatus::Simulating
                                         : m_test.Status();
     const bool lost = m_stream->Lost() && !m_replay;
-    m_status->setText(lost ? ids("IDS_ZR_NOSERIALCOMMS")
-                           : statusKey(status == TCoastdownStatus::Simulating ? status : m_test.Status()));
-    m_status->setStyleSheet(QStringLiteral("background: %1;")
-                                .arg(lost ? QStringLiteral("red") : statusColour(m_test.Status())));
+    ShowPanel(*m_status,
+              lost ? ids("IDS_ZR_NOSERIALCOMMS")
+                   : statusKey(status == TCoastdownStatus::Simulating ? status : m_test.Status()),
+              QStringLiteral("background: %1;").arg(lost ? QStringLiteral("red") : statusColour(m_test.Status())));
     m_startButton->setText(ids(m_test.StartShowsStop() ? "IDS_StopF2" : "IDS_StartF2"));
     const QString log = m_log.ShownFileName();
     m_logName->setText(log.isEmpty() ? QString() : ids("IDS_RZ_TESTLOGNAME").arg(QDir::toNativeSeparators(log)));
@@ -338,21 +337,26 @@ void TForm1::refreshGrid()
     for (int column = 0; column < m_test.Columns(); ++column) {
         for (int row = 0; row < TCoastdown::GridRows; ++row) {
             // The series keeps its numbers with the point, as its log writes them; the window shows them in
-            // the language's form.
-            const QString text = RegionalSettings::ShownKeptNumber(m_test.Cell(column, row));
+            // the language's form. A cell changes a few times a run while the grid is refreshed on every
+            // sample, so the shown form is made only when the kept one changed.
+            const QString kept = m_test.Cell(column, row);
             QTableWidgetItem* item = m_grid->item(row, column);
             if (!item) {
                 item = new QTableWidgetItem;
                 m_grid->setItem(row, column, item);
             }
-            if (item->text() != text)
-                item->setText(text);
+            if (item->data(Qt::UserRole).toString() != kept) {
+                item->setData(Qt::UserRole, kept);
+                item->setText(RegionalSettings::ShownKeptNumber(kept));
+            }
         }
         if (QTableWidgetItem* accuracy = m_grid->item(6, column)) {
             const TCellColour colour = m_test.CellColour(column);
-            accuracy->setBackground(colour == TCellColour::Good   ? QBrush(QColor(0, 255, 0))
-                                    : colour == TCellColour::Poor ? QBrush(QColor(0xFC, 0x8C, 0x49))
-                                                                  : QBrush());
+            const QBrush brush = colour == TCellColour::Good   ? QBrush(QColor(0, 255, 0))
+                                 : colour == TCellColour::Poor ? QBrush(QColor(0xFC, 0x8C, 0x49))
+                                                               : QBrush();
+            if (accuracy->background() != brush)
+                accuracy->setBackground(brush);
         }
     }
 }

@@ -92,6 +92,7 @@ void TForm1::buildCharts()
 {
     m_chart1 = new QCustomPlot(this);
     m_chart1->setObjectName(QStringLiteral("Chart1"));
+    m_speedAxis.emplace(*m_chart1);
     m_chart1->xAxis->setLabel(ids("IDS_RZ_TIMES"));
     const std::array<std::pair<const char*, QColor>, 5> series{{{"IDS_RZ_RAWSPEED", Qt::red},
                                                                 {"", Qt::darkGreen},
@@ -361,7 +362,7 @@ void TForm1::addChartPoint(double x, double speed, double used, double x3)
     }
     m_imuSeries->addData(x, x3);
     m_imuSeries->data()->removeBefore(x - 4.0 * m_chartRange);
-    m_chart1->yAxis->rescale();
+    m_speedAxis->PointsAdded();
     const double now = x + 0.05;
     for (QCustomPlot* chart : {m_chart1, m_chart2}) {
         chart->xAxis->setRange(now - m_chartRange, now);

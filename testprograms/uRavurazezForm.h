@@ -8,6 +8,7 @@
 #include "uCoastdownReplay.h"
 #include "uStreamWatch.h"
 #include "uTestComms.h"
+#include "uTestShell.h"
 
 #include "link/uCOMPort.h"
 
@@ -129,11 +130,11 @@ private:
     QTimer m_replayTimer; // Timer1
     QTimer m_beepTimer;   // Timer2
     TStreamWatch* m_stream; // no live sample for a while: the logger is gone
-    int m_gridRevision = -1;
 
     // widgets
     QCustomPlot* m_chart1 = nullptr;
     QCustomPlot* m_chart2 = nullptr;
+    std::optional<TLiveValueAxis> m_speedAxis; // chart 1's
     std::array<QCPGraph*, 5> m_speedSeries{};
     QCPGraph* m_imuSeries = nullptr;
     QTableWidget* m_grid = nullptr;

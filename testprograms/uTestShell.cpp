@@ -18,6 +18,10 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <qcustomplot.h>
+
+#include <utility>
+
 namespace TestPrograms
 {
 namespace
@@ -126,6 +130,21 @@ void ShowManual(QWidget* parent, const QString& manualName)
     if (!Shell::openFile(path))
         dialogs().message(parent, MessageKind::Warning, QCoreApplication::applicationName(),
                           Translations::tr("IDS_CANNOTOPENFILE").arg(path), QMessageBox::Ok);
+}
+
+void ShowPanel(QLabel& panel, const QString& text, const QString& styleSheet)
+{
+    panel.setText(text);
+    if (panel.styleSheet() != styleSheet)
+        panel.setStyleSheet(styleSheet);
+}
+
+TLiveValueAxis::TLiveValueAxis(QCustomPlot& chart)
+{
+    QObject::connect(&chart, &QCustomPlot::beforeReplot, &chart, [this, &chart] {
+        if (std::exchange(m_stale, false))
+            chart.yAxis->rescale();
+    });
 }
 
 void Beep()

@@ -1,6 +1,6 @@
 #pragma once
 // The frame the two test programs share: the About and splash windows, the "COM Port" submenu over the
-// link's port, and the beep.
+// link's port, the status panels and the beep.
 #include "link/uCOMPort.h"
 #include "uTestAbout.h"
 
@@ -10,6 +10,8 @@
 #include <functional>
 #include <optional>
 
+class QCustomPlot;
+class QLabel;
 class QMenu;
 class QWidget;
 class TSingleInstance;
@@ -52,6 +54,23 @@ void RaiseOnHandOver(TSingleInstance& instance, QWidget& window);
 /// "Manual": opens the manual named under "\Manual" "Location" (manualName in the "Documents" folder by
 /// default); when it is missing the user may pick it, and the choice is stored.
 void ShowManual(QWidget* parent, const QString& manualName);
+
+/// Gives a status panel its text and colour. The panels are set on every sample; a style sheet set again,
+/// even unchanged, restyles the widget, which costs more than the sample's whole computation.
+void ShowPanel(QLabel& panel, const QString& text, const QString& styleSheet);
+
+/// Fits a live chart's value axis to its data once per drawing instead of on every sample: the fit walks
+/// every point the chart keeps, and several samples may come between two drawings.
+class TLiveValueAxis
+{
+public:
+    explicit TLiveValueAxis(QCustomPlot& chart);
+    /// Points were added: the axis is fitted before the chart is drawn next.
+    void PointsAdded() { m_stale = true; }
+
+private:
+    bool m_stale = false;
+};
 
 /// Sounds one beep; counted for tests.
 void Beep();

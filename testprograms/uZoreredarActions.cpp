@@ -46,8 +46,8 @@ void TZoreredarForm::wireTest()
 {
     TAquaplaning::Hooks& h = m_test.Do;
     h.StatusWindowText = [this](const QString& text, const QColor& colour) {
-        m_statusForm->Panel->setText(text);
-        m_statusForm->Panel->setStyleSheet(QStringLiteral("background: %1; font: bold 14pt;").arg(colour.name()));
+        ShowPanel(*m_statusForm->Panel, text,
+                  QStringLiteral("background: %1; font: bold 14pt;").arg(colour.name()));
     };
     h.MainStatus = [this](const QString& text, const QColor& colour) {
         m_copyText = text;
@@ -111,8 +111,7 @@ void TZoreredarForm::wireTest()
 
 void TZoreredarForm::statusText(const QString& text, const QColor& colour)
 {
-    m_status->setText(text);
-    m_status->setStyleSheet(QStringLiteral("background: %1; font: bold 14pt;").arg(colour.name()));
+    ShowPanel(*m_status, text, QStringLiteral("background: %1; font: bold 14pt;").arg(colour.name()));
 }
 
 void TZoreredarForm::StartUp()
@@ -387,7 +386,7 @@ void TZoreredarForm::updateDisplays()
     for (QCPGraph* series : m_series)
         series->data()->removeBefore(counter - 2 * GraphSamples);
     m_graph->xAxis->setRange(counter - GraphSamples, counter);
-    m_graph->yAxis->rescale();
+    m_speedAxis->PointsAdded();
     m_graph->replot(QCustomPlot::rpQueuedReplot);
     refreshGrid();
 }

@@ -132,6 +132,7 @@ void TZoreredarForm::buildWidgets()
     auto* layout = new QVBoxLayout(central);
     m_graph = new QCustomPlot(central);
     m_graph->setObjectName(QStringLiteral("LiveGraph"));
+    m_speedAxis.emplace(*m_graph);
     m_graph->xAxis->setLabel(ids("IDS_ZR_TIMESAMPLES"));
     const std::array<std::pair<const char*, QColor>, 5> series{{{"IDS_ZR_GPSSPEED", Qt::black},
                                                                 {"IDS_ZR_WHEEL1", Qt::blue},

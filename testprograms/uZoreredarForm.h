@@ -6,6 +6,7 @@
 #include "uAquaplaning.h"
 #include "uStreamWatch.h"
 #include "uTestComms.h"
+#include "uTestShell.h"
 
 #include "link/uCOMPort.h"
 
@@ -112,6 +113,7 @@ private:
     QColor m_copyColour;
 
     QCustomPlot* m_graph = nullptr;
+    std::optional<TLiveValueAxis> m_speedAxis; // the graph's
     std::array<QCPGraph*, 5> m_series{};
     QTableWidget* m_grid = nullptr;
     QLabel* m_status = nullptr;

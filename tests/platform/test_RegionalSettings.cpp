@@ -102,7 +102,8 @@ TEST(RegionalSettings, FixedAndKeptNumbersKeepTheirDigits)
         EXPECT_EQ(RegionalSettings::ShownNumber(123.4, 1, 'f', 2), RegionalSettings::ShownNumber(123.4, 1));
         EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("-05.120")), QLatin1String(c.kept));
         EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("1234")), QStringLiteral("1234"));
-        for (const char* other : {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0"})
+        for (const char* other :
+             {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0", "-", ".5", "-.5", "+5", "1e5", "5 "})
             EXPECT_EQ(RegionalSettings::ShownKeptNumber(QLatin1String(other)), QLatin1String(other));
         for (const char* text : {"", "-", ".", ",", "1.2.3", "abc", "nan", "inf", "-inf"})
             EXPECT_FALSE(RegionalSettings::ReadNumber(QLatin1String(text))) << text;

@@ -14,14 +14,6 @@
 
 namespace TestProgramTest
 {
-inline void waitMs(int ms)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-}
-
 struct ZoreRedar {
     using TZoreredarForm = TestPrograms::TZoreredarForm;
     Environment env{QStringLiteral("ZoreRedar")};
@@ -35,6 +27,9 @@ struct ZoreRedar {
         form = std::make_unique<TZoreredarForm>();
         form->StartUp();
         form->show();
+        // The pauses after a line or the ratios are set are the user's to read; the tests wait on their end.
+        form->Test().LineDelayMs = 50;
+        form->Test().FinishDelayMs = 50;
     }
     QPushButton* button(const char* name) { return form->findChild<QPushButton*>(name); }
     QAction* item(const char* name) { return form->findChild<QAction*>(name); }
@@ -51,9 +46,9 @@ struct ZoreRedar {
             const int i = drive.SetPass + int(k);
             for (int line : drive.LineSamples) {
                 if (i == line) QTest::keyClick(&form->StatusWindow(), Qt::Key_Space);
-                if (i == line + 1) waitMs(900); // the delay before the next line
+                if (i == line + 1) waitForDelay(); // before the next line
             }
-            if (form->Test().Step() == 4 && form->Test().DelayElapsed == false) waitMs(2100);
+            if (inStep(TAquaplaning::Mode::SetLines, 4)) waitForDelay(); // the lines are shown set
         });
     }
     /// The calibration pass, waiting out the delay after the end line.
@@ -61,8 +56,16 @@ struct ZoreRedar {
     {
         QTest::mouseClick(button("CalibrateButton"), Qt::LeftButton);
         return feed(drive.CalibrationPass, drive.YesRun, [&](size_t) {
-            if (form->Test().Step() == 3 && !form->Test().DelayElapsed) waitMs(2100);
+            if (inStep(TAquaplaning::Mode::Calibrate, 3)) waitForDelay(); // the ratios are shown
         });
+    }
+    bool inStep(TAquaplaning::Mode mode, int step)
+    {
+        return form->Test().CurrentMode() == mode && form->Test().Step() == step;
+    }
+    bool waitForDelay()
+    {
+        return waitFor([this] { return form->Test().DelayElapsed; }, 20000); // a pause of 50 ms, on a loaded machine
     }
     /// The main window's status panel (the status window has one of the same name).
     QString status() { return form->centralWidget()->findChild<QLabel*>("StatusPanel")->text(); }
