@@ -67,8 +67,8 @@ namespace ProgramStart
 /// a missing setting is written as English.
 void LoadStoredLanguage(bool writeDefault);
 
-/// What every program does for its windows before it shows one: each window shown is widened for its title
-/// and bars (WindowFit::Install), and reads its frame again when the window system did not tell it
-/// (WindowSettle::Install).
+/// What every program does for its windows before it shows one: each window's placing is kept in its record,
+/// each window shown is widened for its title and bars, and reads its frame again when the window system did
+/// not tell it (WindowPlacing::Install).
 void InstallWindowHelpers();
 } // namespace ProgramStart
