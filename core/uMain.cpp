@@ -460,13 +460,14 @@ void TMain::showEvent(QShowEvent* event)
     m_shown = true;
     // The start-up places windows below this one by its frame, which a window manager puts around it only as
     // it brings the window onto the screen, and none of its work need keep the window from being seen: it
-    // runs once the window's first frame is on the screen, or after a while when the window does not reach
-    // the screen (minimised, on a desktop not shown).
+    // runs once the window's first frame is on the screen and its frame is known, or after a while when the
+    // window does not reach the screen (minimised, on a desktop not shown).
     FirstFrame::AfterFirstFrame(*this, [this] {
         if (qEnvironmentVariableIsSet("ZAVO_REPORT_SHOWN"))
             FirstFrame::ReportShown();
-        if (m_startUpPending)
-            startUp();
+        WindowPlacing::WhenSettled(*this, *this, [this](bool) {
+            if (m_startUpPending) startUp();
+        });
     });
     const QWindow* handle = windowHandle();
     if (handle == nullptr || handle->isExposed()) {
@@ -474,8 +475,9 @@ void TMain::showEvent(QShowEvent* event)
         return;
     }
     m_startUpPending = true;
-    QTimer::singleShot(StartUpWaitMs, this, [this] {
-        if (m_startUpPending) startUp();
+    QTimer::singleShot(WindowPlacing::CurrentTimings().ReachScreenMs, this, [this] {
+        const QWindow* handle = windowHandle();
+        if (m_startUpPending && (handle == nullptr || !handle->isExposed())) startUp();
     });
 }
 

@@ -52,9 +52,6 @@ public:
     /// Fixed width of the source detail box, and the margin of its labels.
     static constexpr int SourceDetailWidth = 240;
     static constexpr int SourceDetailMargin = 8;
-    /// How long the first show's work waits for the window's first frame on the screen.
-    static constexpr int StartUpWaitMs = 2000;
-
     /// Creates the window: the shared objects, the settings, the menus; posts WM_AFTERCREATE.
     explicit TMain(const TMainOptions& options = {}, QWidget* parent = nullptr);
     /// Frees the global state object, then the maths helper.

@@ -3,8 +3,7 @@
 #include "uGlobal_Variables.h"
 #include "uRegistryRoutines.h"
 #include "platform/Translations.h"
-#include "platform/WindowFit.h"
-#include "platform/WindowSettle.h"
+#include "platform/WindowPlacing.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -207,7 +206,6 @@ void LoadStoredLanguage(bool writeDefault, const QLocale& desktop)
 
 void InstallWindowHelpers()
 {
-    WindowFit::Install();
-    WindowSettle::Install();
+    WindowPlacing::Install();
 }
 } // namespace ProgramStart

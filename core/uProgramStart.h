@@ -89,8 +89,8 @@ AnswerWithoutDisplay(int argc, char** argv, const std::function<TEarlyCommandLin
 void LoadStoredLanguage(bool writeDefault);
 void LoadStoredLanguage(bool writeDefault, const QLocale& desktop);
 
-/// What every program does for its windows before it shows one: each window shown is widened for its title
-/// and bars (WindowFit::Install), and reads its frame again when the window system did not tell it
-/// (WindowSettle::Install).
+/// What every program does for its windows before it shows one: each window's placing is kept in its record,
+/// each window shown is widened for its title and bars, and reads its frame again when the window system did
+/// not tell it (WindowPlacing::Install).
 void InstallWindowHelpers();
 } // namespace ProgramStart

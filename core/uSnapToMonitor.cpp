@@ -1,6 +1,7 @@
 #include "uSnapToMonitor.h"
 
 #include "uWindowPositions.h"
+#include "platform/WindowFit.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -115,8 +116,10 @@ void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSna
 void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others,
                          bool othersFirst)
 {
-    // Our own move below comes back here as a move event: leave it alone.
-    if (window.property(SnappingProperty).toBool() || !window.isVisible())
+    // Our own move below comes back here as a move event: leave it alone. Nor does a window snap while it is
+    // being placed, nor to one being placed: until then their frames are not where they will be, and which of
+    // them gets there first would decide where the others go.
+    if (window.property(SnappingProperty).toBool() || !window.isVisible() || !WindowPlacing::Ended(window))
         return;
     const QRect frame = window.frameGeometry();
     TSnapPosition p{frame.x(), frame.y()};
@@ -127,7 +130,7 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
     if (!othersFirst)
         snapToMain();
     for (const QWidget* other : others)
-        if (other != nullptr && other != &window && other->isVisible())
+        if (other != nullptr && other != &window && other->isVisible() && WindowPlacing::Ended(*other))
             SnapToWindowEdges(frame.size(), other->frameGeometry(), false, p);
     if (othersFirst)
         snapToMain();
@@ -138,7 +141,7 @@ void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList
     if (p.X == frame.x() && p.Y == frame.y())
         return;
     window.setProperty(SnappingProperty, true);
-    window.move(p.X, p.Y);
+    MoveWindowFrame(window, QPoint(p.X, p.Y));
     window.setProperty(SnappingProperty, false);
 }
 
@@ -196,9 +199,11 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
     const QRect area = screen->availableGeometry();
     const int oldBottom = bottomOf(main) - delta;
     for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (window == &mainWindow || !window->isVisible() || window->isMaximized() || window->isFullScreen())
+        if (window == &mainWindow || !window->isVisible() || window->isMaximized() || window->isFullScreen() ||
+            !WindowFit::HasTitleBar(*window))
             continue;
-        const QRect frame = window->frameGeometry();
+        // A window not framed yet goes by the frame it was asked for, not by its inside.
+        const QRect frame = ExpectedWindowFrame(*window, &mainWindow);
         if (frame.top() < oldBottom || frame.right() < main.left() || frame.left() > main.right())
             continue;
         const QVariant placed = window->property(PlacedBelowProperty);

@@ -30,7 +30,8 @@ void SnapToWindowEdges(const QSize& size, const QRect& other, bool topOnly, TSna
 /// For a tool window's moveEvent: snaps the window against the main window (below its bottom only), the
 /// other windows and the work area of the screen it is on now, and moves it there when that differs.
 /// mainWindow may be nullptr; others may contain window itself or hidden windows (both skipped). With
-/// othersFirst the other windows are tried before the main window.
+/// othersFirst the other windows are tried before the main window. Nothing while window is being placed
+/// (WindowPlacing::Ended), and others being placed are skipped.
 void SnapWindowAfterMove(QWidget& window, const QWidget* mainWindow, const QList<const QWidget*>& others,
                          bool othersFirst = false);
 

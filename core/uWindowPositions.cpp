@@ -2,12 +2,9 @@
 
 #include "uRegistryRoutines.h"
 #include "platform/WindowFit.h"
-#include "platform/WindowSettle.h"
 
 #include <QGuiApplication>
-#include <QPointer>
 #include <QScreen>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -16,42 +13,6 @@
 namespace
 {
 const QString MainSection = QStringLiteral("\\Window Positions\\Main");
-
-// The frame a window was last asked to cover, until its own frame is known.
-constexpr char FrameTargetProperty[] = "zavoFrameTarget";
-// Where a window's frame was last asked to be while it has none: until the window system answers, the window
-// still reports its inside where it was.
-constexpr char FramePositionProperty[] = "zavoFramePosition";
-// Where the window said it was when it was asked: a move of any other kind since outdates the ask.
-constexpr char AskedFromProperty[] = "zavoFrameAskedFrom";
-// The width the window had been fitted to when it was asked to cover its frame target.
-constexpr char FrameTargetFitProperty[] = "zavoFrameTargetFit";
-
-bool framed(const QWidget& window)
-{
-    return !WindowFrameMargins(window).isNull();
-}
-
-// Fits a window to the frame it was asked to cover once it has settled: until then its size was reckoned with
-// another window's frame, or none. The frame to cover is read then, as the window may have been placed again
-// meanwhile.
-void fitOnceSettled(QWidget& window)
-{
-    WindowSettle::WhenSettled(window, window, [w = QPointer<QWidget>(&window)](bool settled) {
-        if (!w) return;
-        const QVariant target = w->property(FrameTargetProperty);
-        const int fitBefore = w->property(FrameTargetFitProperty).toInt();
-        w->setProperty(FrameTargetProperty, QVariant());
-        w->setProperty(FrameTargetFitProperty, QVariant());
-        // Where no frame is drawn its size was right.
-        if (!settled || !target.isValid() || !framed(*w)) return;
-        const bool fittedSince = WindowFit::FittedWidth(*w) != fitBefore;
-        if (w->frameGeometry() != target.toRect()) PlaceWindowFrame(*w, target.toRect());
-        // Widened for its title or bars as it showed, after it was asked for that frame: fitted again, now
-        // within the screen with its own frame.
-        if (fittedSince) WindowFit::Fit(*w);
-    });
-}
 
 bool reachable(const QRect& window, const QRect& screen)
 {
@@ -198,52 +159,12 @@ void WriteMainWindowPlace(const TMainWindowPlace& place)
     RegistryRoutines.IntegerValue(MainSection, QStringLiteral("Width"), place.Width, RegistryWrite, true);
 }
 
-QMargins WindowFrameMargins(const QWidget& window)
-{
-    const QRect outer = window.frameGeometry();
-    const QRect inner = window.geometry();
-    const QMargins margins(inner.left() - outer.left(), inner.top() - outer.top(), outer.right() - inner.right(),
-                           outer.bottom() - inner.bottom());
-    // While the window manager is still building its frame (made 1 x 1, then sized), the frame can be read
-    // as smaller than the window: taken as a frame, it would grow the window by as much.
-    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
-        return {};
-    return margins;
-}
-
-void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
-{
-    // A window not yet created takes a move as its frame's, and so does a framed one. Created but unframed
-    // (shown, the window manager not done yet) it would take it as its client area's, leaving the title bar
-    // above: the native window is told it is the frame's.
-    QWindow* handle = window.windowHandle();
-    const bool known = framed(window);
-    if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && !known)
-        handle->setFramePosition(framePosition);
-    else
-        window.move(framePosition);
-    window.setProperty(FramePositionProperty, known ? QVariant() : QVariant(framePosition));
-    window.setProperty(AskedFromProperty, known ? QVariant() : QVariant(window.pos()));
-}
-
-void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)
-{
-    // Moved first, as a move snaps with the size the window has; but one on the screen and not framed yet
-    // would take a resize after the move as placing its inside.
-    if (window.testAttribute(Qt::WA_WState_Created) && !framed(window)) {
-        window.resize(size);
-        MoveWindowFrame(window, framePosition);
-        return;
-    }
-    MoveWindowFrame(window, framePosition);
-    window.resize(size);
-}
 
 void CentreWindowFrameOn(QWidget& window, const QWidget& owner)
 {
     // The size it will open with: laid out now, as showing it would.
     if (!window.testAttribute(Qt::WA_Resized)) window.adjustSize();
-    const QMargins margins = framed(window) ? WindowFrameMargins(window) : WindowFrameMargins(owner);
+    const QMargins margins = WindowPlacing::FrameKnown(window) ? WindowFrameMargins(window) : WindowFrameMargins(owner);
     QRect frame(QPoint(), window.size().grownBy(margins));
     frame.moveCenter(owner.frameGeometry().center());
     if (const QScreen* screen = owner.screen()) {
@@ -269,21 +190,6 @@ void CentreWindowFrameOnScreen(QWidget& window, const QWidget* mainWindow)
     PlaceWindowFrame(window, frame, mainWindow);
 }
 
-void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference)
-{
-    const bool known = framed(window);
-    const QMargins margins = known                  ? WindowFrameMargins(window)
-                             : reference != nullptr ? WindowFrameMargins(*reference)
-                                                    : QMargins();
-    window.resize(frame.marginsRemoved(margins).size());
-    MoveWindowFrame(window, frame.topLeft());
-    // A fit still to come fits to this frame now.
-    const bool fitting = window.property(FrameTargetProperty).isValid();
-    if (known && !fitting) return;
-    window.setProperty(FrameTargetProperty, frame);
-    window.setProperty(FrameTargetFitProperty, WindowFit::FittedWidth(window));
-    if (!fitting) fitOnceSettled(window);
-}
 
 void KeepBelowStrip(QWidget& window, const QWidget& mainWindow)
 {
@@ -299,40 +205,11 @@ void KeepBelowStrip(QWidget& window, const QWidget& mainWindow)
     }
     // Taken off the screen, the window has lost its frame: shown again, it is framed around its inside where
     // that is, as the main window is. A move places the inside by the frame the window knows.
-    const QMargins margins = framed(window) ? WindowFrameMargins(window) : WindowFrameMargins(mainWindow);
+    const QMargins margins = WindowPlacing::FrameKnown(window) ? WindowFrameMargins(window) : WindowFrameMargins(mainWindow);
     const QPoint inside = kept.topLeft() + QPoint(margins.left(), margins.top());
     window.move(inside - (window.geometry().topLeft() - window.pos()));
 }
 
-QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference)
-{
-    if (framed(window)) return window.frameGeometry();
-    const QMargins margins = reference != nullptr ? WindowFrameMargins(*reference) : QMargins();
-    const QVariant asked = window.property(FramePositionProperty);
-    const bool current = asked.isValid() && window.property(AskedFromProperty).toPoint() == window.pos();
-    if (current) return {asked.toPoint(), window.size().grownBy(margins)};
-    // On the screen, a window is framed by the window manager that frames the reference, even when Qt has not
-    // been told its frame (as after it was hidden and shown again on a busy desktop): its place is its
-    // inside's, and taken as the frame's it would come back one border and title bar lower every time.
-    QPoint corner = window.pos();
-    const QWindow* handle = window.windowHandle();
-    if (window.isVisible() && handle != nullptr && handle->isExposed())
-        corner -= QPoint(margins.left(), margins.top());
-    return {corner, window.size().grownBy(margins)};
-}
-
-QRect StoredWindowFrame(const QWidget& window, const QWidget* reference)
-{
-    return WindowFit::UserFrame(window, ExpectedWindowFrame(window, reference));
-}
-
-void NoteShownFrame(QWidget& window, const QRect& stored, const QRect& shown)
-{
-    const bool shifted =
-        shown.top() == stored.top() && shown.left() < stored.left() && shown.width() >= stored.width();
-    WindowFit::NoteShiftedOntoScreen(window, shifted ? stored.left() - shown.left() : 0,
-                                     shown.left() + shown.width());
-}
 
 QRect StoredFrameOnScreens(QWidget& window, const QPoint& framePosition, const QSize& size,
                            const QWidget* reference)
@@ -360,7 +237,7 @@ std::optional<QPoint> HideWindowKeepingPlace(QWidget& window)
     // Off the screen the window loses its frame; its inside is what the window system keeps in place when it
     // frames the window again.
     std::optional<QPoint> place;
-    if (!window.isHidden() && framed(window)) place = window.geometry().topLeft();
+    if (!window.isHidden() && WindowPlacing::FrameKnown(window)) place = window.geometry().topLeft();
     window.hide();
     return place;
 }

@@ -2,6 +2,8 @@
 // Where windows come back: positions stored under "\Window Positions\" + the window's name, placed on the
 // screens present now. A stored place that no screen shows any more (a monitor was unplugged) is moved onto
 // the primary screen instead of leaving the window out of reach.
+#include "platform/WindowPlacing.h"
+
 #include <QList>
 #include <QMargins>
 #include <QRect>
@@ -70,13 +72,6 @@ struct TMainWindowPlace {
 /// Writes the main window's place.
 void WriteMainWindowPlace(const TMainWindowPlace& place);
 
-/// Moves window so that its frame (title bar and borders) has its top-left corner at framePosition, as the
-/// stored places and the default places below the main window mean it. A window that is about to be shown, or
-/// shown but not yet framed by the window manager, is placed by its frame all the same; until it is framed, a
-/// resize after this places it by its inside again, so size it first.
-void MoveWindowFrame(QWidget& window, const QPoint& framePosition);
-/// Moves window's frame to framePosition and sizes its inside to size, as the stored places mean them.
-void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size);
 /// Places window, a dialog about to open, so that its frame is centred on owner's frame and kept within the
 /// available area of owner's screen. Until the window manager has framed it, owner's frame margins stand in
 /// for its own.
@@ -86,24 +81,14 @@ void CentreWindowFrameOn(QWidget& window, const QWidget& owner);
 /// the strip (mainWindow's frame) where it would reach into it (KeptBelowStrip). Until the window manager has
 /// framed it, mainWindow's frame stands in for its own.
 void CentreWindowFrameOnScreen(QWidget& window, const QWidget* mainWindow);
-/// Places and sizes window so that its frame covers frame. Until the window manager has framed the window,
-/// the frame of reference (a framed window of the program; may be nullptr) stands in for its own, and the
-/// window is fitted to frame again once its own frame is known.
-void PlaceWindowFrame(QWidget& window, const QRect& frame, const QWidget* reference = nullptr);
-/// The window manager's frame around window's client area: zero while it has none (yet), or while what it reads
-/// is no frame (smaller than the window, as a frame being built is).
-[[nodiscard]] QMargins WindowFrameMargins(const QWidget& window);
-/// The frame window has, or will have once the window manager frames it: until then the place its frame was
-/// last moved to by MoveWindowFrame (else its place), with its inside grown by reference's frame (a framed
-/// window of the program; may be nullptr). What a window's place is stored as.
-[[nodiscard]] QRect ExpectedWindowFrame(const QWidget& window, const QWidget* reference);
 
-/// What window's place is stored as: its frame (ExpectedWindowFrame) as the user gave it, without what the
-/// program changed only to show it whole (a widening for its title, a move onto the screen; WindowFit).
-[[nodiscard]] QRect StoredWindowFrame(const QWidget& window, const QWidget* reference);
-/// Notes that window, given the frame stored, is shown at the frame shown, moved left only to stay on the
-/// screen at its size now: its stored place stays the one given while it stays there.
-void NoteShownFrame(QWidget& window, const QRect& stored, const QRect& shown);
+// The frame functions live with the window's placing record.
+using WindowPlacing::ExpectedWindowFrame;
+using WindowPlacing::MoveWindowFrame;
+using WindowPlacing::NoteShownFrame;
+using WindowPlacing::PlaceWindowFrame;
+using WindowPlacing::StoredWindowFrame;
+using WindowPlacing::WindowFrameMargins;
 
 /// Where window goes back to a stored place: its frame, as it will be with its inside sized to size (empty:
 /// the size it has, or opens with), at framePosition and kept on the screens present now (PlaceOnScreens).

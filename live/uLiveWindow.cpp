@@ -10,7 +10,7 @@
 #include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
-#include "platform/WindowSettle.h"
+#include "platform/WindowPlacing.h"
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -540,11 +540,17 @@ void TLiveWindow::keyPressEvent(QKeyEvent* event)
 
 void TLiveWindow::WriteRectangle()
 {
-    // Hidden or minimised, the window is not where the user left it.
-    if (!isVisible() || isMinimized() || m_manager == nullptr) return;
+    writeRectangle(WindowPlacing::PlacedByWindowManager(*this));
+}
+
+void TLiveWindow::writeRectangle(bool keepStoredCorner)
+{
+    // Hidden or minimised, the window is not where the user left it; but a move of the user's the window
+    // system tells of after the program hid it is where the user left it.
+    if ((!isVisible() && !WindowPlacing::MoveIsUsers(*this)) || isMinimized() || m_manager == nullptr) return;
     if (TZAVOLiveData* record = Record()) {
         QRect frame = StoredWindowFrame(*this, m_manager->Hooks().MainWindow);
-        if (m_placing) frame.moveTopLeft(QPoint(record->Left, record->Top));
+        if (keepStoredCorner) frame.moveTopLeft(QPoint(record->Left, record->Top));
         frame = m_manager->InReach(frame);
         record->Left = frame.left();
         record->Top = frame.top();
@@ -555,7 +561,6 @@ void TLiveWindow::WriteRectangle()
 
 void TLiveWindow::ShowAtStoredPlace()
 {
-    m_placing = true;
     showNormal();
     if (QWindow* handle = windowHandle()) {
         handle->removeEventFilter(this);
@@ -569,25 +574,31 @@ bool TLiveWindow::eventFilter(QObject* watched, QEvent* event)
     // Taken off the screen while the program shows it (the window manager letting go of it and managing it
     // anew, as a window hidden and shown before it was framed is), it is placed by the window manager again.
     if (event->type() == QEvent::Expose && watched == windowHandle() && !windowHandle()->isExposed() &&
-        isVisible() && !m_placing) {
-        m_placing = true;
+        isVisible())
         settleWhenPlaced();
-    }
     return QWidget::eventFilter(watched, event);
 }
 
 void TLiveWindow::settleWhenPlaced()
 {
+    if (m_settling) return;
+    m_settling = true;
     // A desktop that draws no frames, or never tells of one, places it by what it knows in the end.
-    WindowSettle::WhenSettled(*this, *this, [this](bool) {
-        if (m_placing) settlePlace();
+    WindowPlacing::WhenSettled(*this, *this, [this](bool) {
+        m_settling = false;
+        settlePlace();
     });
 }
 
 void TLiveWindow::settlePlace()
 {
-    m_placing = false;
     if (m_manager == nullptr || !isVisible()) return;
+    // Moved by the user once it was on the screen: where the user put it is its place, stored by the frame it
+    // is known to have now.
+    if (WindowPlacing::MovedByUser(*this)) {
+        WriteRectangle();
+        return;
+    }
     if (const TZAVOLiveData* record = Record()) {
         // Wider than its record (its title in this language), it is shown on the screen all the same.
         const QPoint stored(record->Left, record->Top);
@@ -603,25 +614,23 @@ void TLiveWindow::settlePlace()
 
 void TLiveWindow::moveEvent(QMoveEvent* event)
 {
+    const bool users = WindowPlacing::MoveIsUsers(*this);
     QWidget::moveEvent(event);
-    if (m_manager == nullptr || !isVisible()) return;
+    if (m_manager == nullptr) return;
     // The program's own move: the place it set, also while the window manager places the window.
     if (!event->spontaneous()) {
-        const bool placing = std::exchange(m_placing, false);
-        WriteRectangle();
-        m_placing = placing;
+        if (isVisible()) writeRectangle(false);
         return;
     }
-    // The window manager placing a window shown: never the user's place. It is put back once it has settled;
-    // from then on the window system's moves of it are the user's.
-    if (m_placing) return;
+    // The window manager placing a window shown, or letting go of one hidden: never the user's place.
+    if (!users) return;
     // Only a framed window snaps: before, its moves are the window manager's (a desktop that draws no frames
     // stores them as they come).
-    if (!WindowFrameMargins(*this).isNull()) {
+    if (isVisible() && WindowPlacing::FrameKnown(*this)) {
         m_manager->SnapLiveWindow(*this);
         m_manager->WindowFramed(*this);
     }
-    WriteRectangle();
+    writeRectangle(false);
 }
 
 void TLiveWindow::resizeEvent(QResizeEvent* event)

@@ -61,7 +61,8 @@ public:
     /// writes nothing; while the window manager places the window its place stays the stored one.
     void WriteRectangle();
     /// Shows the window in its normal size where its record says: the window manager's own placing of it is
-    /// never stored, and once it is framed and on the screen the window is put back there.
+    /// never stored, and once it is framed and on the screen the window is put back there, unless the user
+    /// has moved it by then.
     void ShowAtStoredPlace();
 
 protected:
@@ -141,6 +142,8 @@ private:
     void settlePlace();
     /// Settles the place once the window has settled on the screen.
     void settleWhenPlaced();
+    /// WriteRectangle; with keepStoredCorner the record keeps its corner and takes only the size.
+    void writeRectangle(bool keepStoredCorner);
 
     QPointer<TZAVODataMenu> m_manager;
     QWidget* m_alertFrame = nullptr;
@@ -154,6 +157,6 @@ private:
     QMenu* m_setupMenu = nullptr;
     QAction* m_resetDistance = nullptr;
     QAction* m_closeItem = nullptr;
-    // Shown and not yet placed by the window manager: its moves are the window manager's, not the user's.
-    bool m_placing = false;
+    // Waiting for the window to settle on the screen, to put it at its stored place.
+    bool m_settling = false;
 };

@@ -263,6 +263,8 @@ void TZAVODataMenu::WindowFramed(const TLiveWindow& window)
         const QRect frame(record.Left, record.Top, record.Right - record.Left, record.Bottom - record.Top);
         const QRect now = ExpectedWindowFrame(placed, main);
         const bool ownSize = i < 2;
+        // One the user has moved already stays where the user put it.
+        if (WindowPlacing::MovedByUser(placed)) continue;
         if (ownSize && now.topLeft() != frame.topLeft())
             MoveWindowFrame(placed, frame.topLeft());
         else if (!ownSize && now != frame)
@@ -443,12 +445,10 @@ void TZAVODataMenu::SnapLiveWindow(TLiveWindow& window)
 {
     // The default layout is still being tiled by the frames the window manager draws.
     if (!m_defaultLayout.isEmpty()) return;
-    // A window the window manager has not framed yet is not where it will be: a framed one does not snap to
-    // it.
-    const bool framed = !WindowFrameMargins(window).isNull();
+    // Those still being placed are skipped by the snap.
     QList<const QWidget*> others;
     for (const TLiveWindow* other : m_windows)
-        if (other != &window && (!framed || !WindowFrameMargins(*other).isNull())) others << other;
+        if (other != &window) others << other;
     const QRect before = window.frameGeometry();
     SnapWindowAfterMove(window, m_hooks.MainWindow, others, true);
     // Snapped to a window a pixel wider or taller, a window at the screen's left or top edge, where the

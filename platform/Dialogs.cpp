@@ -1,7 +1,7 @@
 #include "Dialogs.h"
 
 #include "WindowFit.h"
-#include "WindowSettle.h"
+#include "WindowPlacing.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -50,7 +50,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (watched == &m_window && event->type() == QEvent::Resize && event->spontaneous() &&
-            WindowSettle::Settled(m_window))
+            WindowPlacing::Settled(m_window))
             Sized = true;
         return false;
     }

@@ -1,18 +1,15 @@
 #include "WindowFit.h"
 
-#include "WindowSettle.h"
+#include "WindowPlacing.h"
 
 #include <QApplication>
 #include <QDialog>
-#include <QEvent>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLayout>
 #include <QMenuBar>
-#include <QPointer>
 #include <QScreen>
 #include <QToolBar>
-#include <QVariant>
 #include <QWidget>
 #include <QWindow>
 
@@ -24,12 +21,6 @@ namespace
 {
 // The frame's icon and its minimise, maximise and close buttons take about this much beside the title.
 constexpr int TitleBarButtons = 120;
-// How much Fit widened a window, and the width it gave it.
-constexpr char FitGrowthProperty[] = "zavoFitGrowth";
-constexpr char FitWidthProperty[] = "zavoFitWidth";
-// How far a window was moved left to stay on its screen, and where its frame then ended.
-constexpr char ShiftProperty[] = "zavoShiftOntoScreen";
-constexpr char ShiftEdgeProperty[] = "zavoShiftEdge";
 } // namespace
 
 bool HasTitleBar(const QWidget& window)
@@ -84,20 +75,6 @@ int barsWidth(const QWidget& window)
     return widest;
 }
 
-class Fitter : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWidgetType()) return false;
-        auto* window = static_cast<QWidget*>(watched);
-        if (window->isWindow()) Fit(*window);
-        return false;
-    }
-};
 } // namespace
 
 int TitleBarWidth(const QString& title)
@@ -118,10 +95,9 @@ void Fit(QWidget& window)
                                   (window.frameGeometry().width() - window.width()));
     if (window.width() >= need) return;
     // Noted first: the resize stores the window's place.
-    window.setProperty(FitGrowthProperty, need - window.width());
-    window.setProperty(FitWidthProperty, need);
+    const int growth = need - window.width();
+    WindowPlacing::NoteFitted(window, growth, need);
     Widen(window, need);
-    const int growth = window.property(FitGrowthProperty).toInt();
     // A window placed on the screen near its right edge stays on it, widened to the left as far as needed.
     if (screen == nullptr) return;
     const QRect area = screen->availableGeometry();
@@ -129,14 +105,8 @@ void Fit(QWidget& window)
     const int beyond = std::min(frame.right() - area.right(), frame.left() - area.left());
     if (beyond <= 0 || beyond > growth) return;
     // Noted first: the move stores the window's place.
-    NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
-    // By its frame: a window shown but not framed yet would take a plain move as its inside's.
-    const QPoint place = frame.topLeft() - QPoint(beyond, 0);
-    QWindow* handle = window.windowHandle();
-    if (handle != nullptr && window.testAttribute(Qt::WA_WState_Created) && frame == window.geometry())
-        handle->setFramePosition(place);
-    else
-        window.move(place);
+    WindowPlacing::NoteShiftedOntoScreen(window, beyond, area.left() + area.width());
+    WindowPlacing::MoveWindowFrame(window, frame.topLeft() - QPoint(beyond, 0));
 }
 
 void Widen(QWidget& window, int width)
@@ -144,11 +114,10 @@ void Widen(QWidget& window, int width)
     QWindow* handle = window.windowHandle();
     // On the screen before the window system has told it its frame, the window would be resized with the
     // place it had before it knew the frame, its inside where its frame was to be and its title bar above the
-    // place: it is widened once it has settled.
-    if (handle != nullptr && handle->isVisible() && !WindowSettle::Settled(window)) {
-        WindowSettle::WhenSettled(window, window, [w = QPointer<QWidget>(&window), width](bool) {
-            if (w != nullptr && w->width() < width) Widen(*w, width);
-        });
+    // place: it is widened once it has settled. Past the limit for that it is widened as it stands.
+    if (handle != nullptr && handle->isVisible() && !WindowPlacing::Settled(window) &&
+        WindowPlacing::StateOf(window) != WindowPlacing::State::Unsettled) {
+        WindowPlacing::WidenOnceSettled(window, width);
         return;
     }
     // A place given before the window existed is its frame's, as is the one a dialog is given over its parent
@@ -156,7 +125,7 @@ void Widen(QWidget& window, int width)
     // there, its title bar above.
     const bool placed =
         window.testAttribute(Qt::WA_Moved) || qobject_cast<const QDialog*>(&window) != nullptr;
-    const bool placedByFrame = handle != nullptr && placed && window.frameGeometry() == window.geometry() &&
+    const bool placedByFrame = handle != nullptr && placed && !WindowPlacing::FrameKnown(window) &&
                                handle->position() == window.pos();
     const QPoint place = window.pos();
     if (window.minimumWidth() == window.maximumWidth()) {
@@ -165,39 +134,7 @@ void Widen(QWidget& window, int width)
         window.setMaximumWidth(std::max(window.maximumWidth(), width));
         window.resize(width, window.height());
     }
-    if (placedByFrame) handle->setFramePosition(place);
-}
-
-int FittedWidth(const QWidget& window)
-{
-    return window.property(FitWidthProperty).toInt();
-}
-
-void NoteShiftedOntoScreen(QWidget& window, int shift, int edge)
-{
-    window.setProperty(ShiftProperty, shift > 0 ? QVariant(shift) : QVariant());
-    window.setProperty(ShiftEdgeProperty, edge);
-}
-
-QRect UserFrame(const QWidget& window, const QRect& frame)
-{
-    QRect user = frame;
-    const int growth = window.property(FitGrowthProperty).toInt();
-    if (growth > 0 && growth < user.width() && window.width() == window.property(FitWidthProperty).toInt())
-        user.setWidth(user.width() - growth);
-    const int shift = window.property(ShiftProperty).toInt();
-    if (shift > 0 && frame.left() + frame.width() == window.property(ShiftEdgeProperty).toInt())
-        user.moveLeft(frame.left() + shift);
-    return user;
-}
-
-void Install()
-{
-    static Fitter* fitter = nullptr;
-    if (fitter != nullptr || QCoreApplication::instance() == nullptr) return;
-    fitter = new Fitter(QCoreApplication::instance());
-    QCoreApplication::instance()->installEventFilter(fitter);
-    QObject::connect(fitter, &QObject::destroyed, [] { fitter = nullptr; });
+    if (placedByFrame) WindowPlacing::MoveWindowFrame(window, place);
 }
 
 } // namespace WindowFit

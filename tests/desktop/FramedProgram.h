@@ -33,10 +33,6 @@
 class FramedProgram : public AssembledProgram
 {
 protected:
-    /// How long a window the user moved or sized is watched for being put back by the program: within a few
-    /// rounds of its events, a put-back would have come.
-    static constexpr int PutBackWithinMs = 1000;
-
     void SetUp() override
     {
         RequireFramingDesktop();
@@ -47,15 +43,7 @@ protected:
     /// True once window is shown inside its frame.
     static bool framed(const QWidget& window) { return VirtualDesktop::WaitUntilFramed(window); }
     /// "x,y wxh" of a frame, for failure messages.
-    static std::string text(const QRect& r)
-    {
-        return QStringLiteral("%1,%2 %3x%4")
-            .arg(r.x())
-            .arg(r.y())
-            .arg(r.width())
-            .arg(r.height())
-            .toStdString();
-    }
+    static std::string text(const QRect& r) { return frameText(r); }
 
     /// The window manager's stacking order of the framed windows, bottom first, as the client windows it
     /// lists.
@@ -84,55 +72,6 @@ protected:
         return order;
     }
 
-    /// Runs xdotool with \a steps, acting on the desktop as the user does through the window manager; false
-    /// when it is missing or fails.
-    static bool xdotool(const QStringList& steps)
-    {
-        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        return !xdotool.isEmpty() && QProcess::execute(xdotool, steps) == 0;
-    }
-    /// Moves \a window's frame by \a offset as a user's drag does (dragFrameTo); true once the frame is there.
-    bool moveThroughWindowManager(QWidget& window, const QPoint& offset)
-    {
-        return dragFrameTo(window, window.frameGeometry().topLeft() + offset);
-    }
-    /// Moves \a window's frame to \a frame as a user's drag does: the window manager is asked to, as a pager
-    /// asks it, and tells the window of its new place as after a drag. Asked after what the program asked of
-    /// the window so far, as the user drags what is on the screen. True once the frame is there.
-    bool dragFrameTo(QWidget& window, const QPoint& frame)
-    {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr) return false;
-        xcb_connection_t* connection = x11->connection();
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        const xcb_window_t id = xcb_window_t(window.winId());
-        free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-        const QByteArray name("_NET_MOVERESIZE_WINDOW");
-        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&free)> atom(
-            xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, name.size(), name.constData()),
-                                  nullptr),
-            &free);
-        if (!atom) return false;
-        xcb_client_message_event_t event{};
-        event.response_type = XCB_CLIENT_MESSAGE;
-        event.format = 32;
-        event.window = id;
-        event.type = atom->atom;
-        constexpr uint32_t NorthWestGravity = 1, XAndY = (1u << 8) | (1u << 9), FromTheUser = 2u << 12;
-        event.data.data32[0] = NorthWestGravity | XAndY | FromTheUser;
-        event.data.data32[1] = uint32_t(frame.x());
-        event.data.data32[2] = uint32_t(frame.y());
-        // The window manager may not take a move while it still brings the window onto the screen: the user
-        // takes it again.
-        for (int tries = 0; tries < 10; ++tries) {
-            xcb_send_event(connection, 0, root,
-                           XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                           reinterpret_cast<const char*>(&event));
-            xcb_flush(connection);
-            if (waitFor([&] { return window.frameGeometry().topLeft() == frame; }, 1000)) return true;
-        }
-        return false;
-    }
     /// The live windows, in the order of their records.
     QList<TLiveWindow*> liveWindows() const
     {

@@ -303,7 +303,7 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogShowsItsColumnsWhole)
                     // Framed, and placed where its frame belongs once the window manager is done.
                     const QRect area = shown.screen()->availableGeometry();
                     seen.FrameOnScreen = waitFor([&] {
-                        return shown.frameGeometry() != shown.geometry() &&
+                        return WindowPlacing::FrameKnown(shown) &&
                                area.contains(shown.frameGeometry());
                     });
                     seen.Frame = shown.frameGeometry();
@@ -404,8 +404,8 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogStaysWhereAndAsWideAsTheUserLeftIt)
             const QPoint target(dialog.frameGeometry().left() + 120, area.top() - 8);
             dragged = dragFrameTo(dialog, target);
             seen = "dragged to " + text(QRect(target, QSize(1, 1))) + ", at " + text(dialog.frameGeometry());
-            QTest::qWait(PutBackWithinMs);
-            stayed = dragged && dialog.frameGeometry().topLeft() == target;
+            // Not put back once its placing has ended.
+            stayed = dragged && waitUntilPlaced({&dialog}) && dialog.frameGeometry().topLeft() == target;
             seen = "dragged to " + text(QRect(target, QSize(1, 1))) + ", now " + text(dialog.frameGeometry());
 
             const int narrow = dialog.width() - 150;
@@ -414,8 +414,7 @@ TEST_F(FramedDialogsAndResults, TheOpenDialogStaysWhereAndAsWideAsTheUserLeftIt)
                        waitFor([&] { return dialog.width() == narrow; }, 10000);
             dialog.setDirectory(second.path());
             (void)waitFor([&] { return loaded == second.path(); }, 10000);
-            QTest::qWait(PutBackWithinMs);
-            keptNarrow = narrowed && dialog.width() == narrow;
+            keptNarrow = narrowed && waitUntilPlaced({&dialog}) && dialog.width() == narrow;
             seen += ", narrowed to " + std::to_string(narrow) + ", now " + std::to_string(dialog.width());
             dialog.reject();
         });

@@ -20,6 +20,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -52,6 +53,8 @@ protected:
             ASSERT_NE(window, nullptr);
             ASSERT_TRUE(framed(*window)) << window->windowTitle().toStdString();
         }
+        const QList<TLiveWindow*> windows = liveWindows();
+        ASSERT_TRUE(waitUntilPlaced({windows.cbegin(), windows.cend()})) << places();
     }
 
     // "Caption: x,y wxh" of every live window's frame and stored place.
@@ -136,8 +139,17 @@ TEST_F(FramedLiveWindows, AClickOnTheMainStripLeavesTheWindowsInSight)
         return all;
     };
     ASSERT_TRUE(waitFor(listed));
-    // The strip settles after the switch (its toolbar takes the live windows' menus) before the user clicks.
-    QTest::qWait(1500);
+    // The strip settles after the switch (its toolbar takes the menus of the window the window manager
+    // activates) before the user clicks.
+    QList<const QWidget*> windows{main.get(), repGen};
+    for (const TLiveWindow* window : liveWindows())
+        windows.append(window);
+    ASSERT_TRUE(waitUntilPlaced(windows)) << places();
+    ASSERT_TRUE(waitFor([&] {
+        const QWidget* active = QApplication::activeWindow();
+        return active != nullptr && windows.contains(active) &&
+               (active == main.get() || GlobalVariables->ActiveToolWindow == active);
+    })) << places();
 
     // A part of the main strip that is no button.
     const QPoint spot = main->frameGeometry().center() + QPoint(200, 20);
@@ -145,7 +157,10 @@ TEST_F(FramedLiveWindows, AClickOnTheMainStripLeavesTheWindowsInSight)
     ASSERT_TRUE(clickAt(spot));
     ASSERT_TRUE(waitFor([&] { return main->isActiveWindow(); }, 10000));
     // The window manager raises after it focuses, and lists the new order after that.
-    QTest::qWait(1000);
+    ASSERT_TRUE(waitFor([&] {
+        const QList<WId> order = stackingOrder();
+        return position(order, *main) > position(order, *repGen);
+    })) << places();
     const auto above = [&] {
         const QList<WId> order = stackingOrder();
         const qsizetype top = std::max(position(order, *main), position(order, *repGen));

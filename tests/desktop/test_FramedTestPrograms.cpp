@@ -5,8 +5,6 @@
 
 #include "testprograms/uZoreredarForm.h"
 
-#include <QProcess>
-#include <QStandardPaths>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -21,17 +19,6 @@ protected:
     void SetUp() override
     {
         RequireFramingDesktop();
-    }
-    /// Moves window's frame to place through the window manager, as a user's drag does; true once it is
-    /// there.
-    static bool moveThroughWindowManager(QWidget& window, const QPoint& place)
-    {
-        const QString xdotool = QStandardPaths::findExecutable(QStringLiteral("xdotool"));
-        const QPoint inside = place + (window.geometry().topLeft() - window.frameGeometry().topLeft());
-        return !xdotool.isEmpty() &&
-               QProcess::execute(xdotool, {QStringLiteral("windowmove"), QString::number(window.winId()),
-                                           QString::number(inside.x()), QString::number(inside.y())}) == 0 &&
-               waitFor([&] { return window.frameGeometry().topLeft() == place; });
     }
 };
 } // namespace
@@ -55,7 +42,7 @@ TEST_F(FramedTestProgram, ZoreRedarComesBackWhereTheUserMovedIt)
     };
     ASSERT_TRUE(feed(0, 2));
     const QPoint moved = form.frameGeometry().topLeft() + QPoint(57, 43);
-    ASSERT_TRUE(moveThroughWindowManager(form, moved));
+    ASSERT_TRUE(dragFrameTo(form, moved));
 
     QTest::keyClick(&form, Qt::Key_F1);
     ASSERT_TRUE(feed(2, 4));

@@ -241,7 +241,8 @@ protected:
         };
     }
 
-    /// The built program started again with \a path; true when it handed the file over and ended.
+    /// The built program started again with \a path; true when it handed the file over and ended. What it
+    /// wrote, and how it ended, in secondStartSaid.
     bool secondStart(const QString& path)
     {
         QProcess process;
@@ -250,13 +251,16 @@ protected:
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("ZAVO_NO_SPLASH"), QStringLiteral("1"));
         process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::MergedChannels);
         process.start(TestSupport::zavoToolsBinary(), {path});
         // The running instance takes the hand-over in its event loop: it runs while the second start waits.
-        if (!process.waitForStarted(10000) ||
-            !waitFor([&process] { return process.state() == QProcess::NotRunning; }, 60000))
-            return false;
-        return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+        const bool ended = process.waitForStarted(10000) &&
+                           waitFor([&process] { return process.state() == QProcess::NotRunning; }, 60000);
+        secondStartSaid = (ended ? "ended with " + std::to_string(process.exitCode()) : std::string("not ended")) +
+                          ": " + process.readAll().toStdString();
+        return ended && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
+    std::string secondStartSaid;
 
     /// The strip's open button.
     QToolButton* openButton() const
@@ -398,7 +402,7 @@ TEST_P(WindowInFront, TheStripsToolbarIsTheOneOfTheWindowInFront)
         break;
     }
     case Act::SecondStart:
-        ASSERT_TRUE(secondStart(opened));
+        ASSERT_TRUE(secondStart(opened)) << secondStartSaid;
         break;
     case Act::ColumnSetupOk: {
         const std::optional<QPoint> header = uncoveredHeader();

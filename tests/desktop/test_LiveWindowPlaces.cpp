@@ -293,7 +293,69 @@ TEST_F(LiveWindowPlaces, ALiveWindowDraggedAsSoonAsItIsShownAgainStaysWhereTheUs
         };
         const auto where = [&] { return "dragged to " + text(QRect(place, QSize(1, 1))) + "; " + places(); };
         ASSERT_TRUE(waitFor(there, 10000)) << where();
-        QTest::qWait(PutBackWithinMs);
+        // Not put back once its placing has ended.
+        ASSERT_TRUE(waitUntilPlaced({window})) << where();
         EXPECT_TRUE(there()) << where();
     }
+}
+
+// A live window shown again that does not settle as it is exposed (shown without a frame here, as under a window
+// manager that draws none): the user's drag as soon as it is on the screen is the user's, stored, and the window
+// is not put back at its stored place when the limit for settling passes.
+TEST_F(LiveWindowPlaces, ALiveWindowNotSettledAsItIsShownTakesTheUsersDrag)
+{
+    const QString frameless = VirtualDesktop::instance()->FramelessTitle();
+    if (frameless.isEmpty()) GTEST_SKIP() << "the window manager's settings were not found";
+    firstStart = true;
+    startAndReadTheNames(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
+    // The limit is waited for: given shorter.
+    const PlacingTimings timings({.IntervalMs = 50, .SettleLimitMs = 1500});
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    TLiveWindow& window = *liveWindows().at(2);
+    manager->SuspendLiveWindows(true, true);
+    ASSERT_TRUE(waitFor([&] { return !window.windowHandle()->isExposed(); }, 10000));
+    window.setWindowTitle(frameless);
+    manager->SuspendLiveWindows(false, true);
+    ASSERT_TRUE(waitFor([&] { return window.windowHandle()->isExposed(); }, 10000));
+    ASSERT_FALSE(WindowPlacing::Settled(window));
+    const QPoint place = main->screen()->availableGeometry().center() - QPoint(150, 120);
+    ASSERT_TRUE(dragFrameTo(window, place)) << places();
+    ASSERT_TRUE(waitUntilPlaced({&window})) << places();
+    EXPECT_EQ(WindowPlacing::StateOf(window), WindowPlacing::State::Unsettled);
+    EXPECT_EQ(window.frameGeometry().topLeft(), place) << places();
+    const TZAVOLiveData* record = manager->RecordOf(window);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(stored(*record), StoredWindowFrame(window, main.get())) << places();
+}
+
+// The user's path: F11, the live windows on the screen, one dropped elsewhere just as the channel-names run
+// hides them (the program hears of the drop only after): shown again, it comes back where the user put it.
+TEST_F(LiveWindowPlaces, ALiveWindowDroppedAsTheNamesRunHidesItComesBackWhereTheUserPutIt)
+{
+    firstStart = true;
+    startAndReadTheNames(true);
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(waitFor([&] { return allInReach(); }, 10000)) << places();
+    const QList<TLiveWindow*> windows = liveWindows();
+    ASSERT_TRUE(waitUntilPlaced({windows.begin(), windows.end()})) << places();
+    TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
+    TLiveWindow& window = *windows.at(3);
+    const QPoint place = main->screen()->availableGeometry().center() - QPoint(100, 50);
+    ASSERT_TRUE(askWindowManagerToDrag(window, place));
+    // Dropped there on the display, the program not told yet.
+    QElapsedTimer waited;
+    waited.start();
+    while (frameOnTheDisplay(window) != place && !waited.hasExpired(20000))
+        QThread::msleep(10);
+    ASSERT_EQ(frameOnTheDisplay(window), place);
+    manager->SuspendLiveWindows(true, true);
+    ASSERT_TRUE(waitFor([&] { return !window.windowHandle()->isExposed(); }, 10000));
+    manager->SuspendLiveWindows(false, true);
+    ASSERT_TRUE(waitUntilPlaced({windows.begin(), windows.end()})) << places();
+    EXPECT_EQ(window.frameGeometry().topLeft(), place) << places();
+    const TZAVOLiveData* record = manager->RecordOf(window);
+    ASSERT_NE(record, nullptr);
+    EXPECT_EQ(QPoint(record->Left, record->Top), place) << places();
 }

@@ -14,6 +14,7 @@
 #include "live/uZAVODataMenu.h"
 #include "platform/ProgramFolders.h"
 #include "platform/WindowFit.h"
+#include "platform/WindowPlacing.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
 
@@ -47,9 +48,14 @@ protected:
         QList<const QWidget*> windows{repGen(), diskLogging()};
         for (const TLiveWindow* window : liveWindows())
             windows.append(window);
+        return placed(windows);
+    }
+    /// Whether every one of windows is shown, its placing ended framed (not past the limit unsettled).
+    static bool placed(const QList<const QWidget*>& windows)
+    {
         for (const QWidget* window : windows)
-            if (!window->isVisible() || WindowFrameMargins(*window).isNull() ||
-                window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
+            if (!window->isVisible() || !WindowPlacing::Ended(*window) ||
+                WindowPlacing::StateOf(*window) != WindowPlacing::State::Settled)
                 return false;
         return true;
     }
@@ -64,14 +70,11 @@ protected:
     /// The report generator and the graph's windows, each framed on the screen.
     bool fileLayoutFramed() const
     {
-        QList<QWidget*> windows = graphWindows();
-        if (repGen() == nullptr || windows.isEmpty()) return false;
+        const QList<QWidget*> graph = graphWindows();
+        if (repGen() == nullptr || graph.isEmpty()) return false;
+        QList<const QWidget*> windows(graph.cbegin(), graph.cend());
         windows.append(repGen());
-        for (const QWidget* window : windows)
-            if (!window->isVisible() || WindowFrameMargins(*window).isNull() ||
-                window->windowHandle() == nullptr || !window->windowHandle()->isExposed())
-                return false;
-        return true;
+        return placed(windows);
     }
     /// The frames of the layout by title.
     QMap<QString, QRect> frames() const
@@ -232,6 +235,9 @@ TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
     if (HasFatalFailure()) return;
     firstStart = true;
     assemble();
+    // The start-up waits for the main window to reach the screen, which it cannot while the window manager
+    // is held: given a shorter wait.
+    const PlacingTimings timings({.ReachScreenMs = 300});
     // The program shows its windows while the window manager is busy.
     desktop->HoldWindowManager(true);
     main->show();
@@ -279,8 +285,8 @@ TEST_F(RestoredLayouts, TheWindowInFrontOfARestoredLayoutIsTheActiveOne)
         return top == repGen() ? report && !graphItems : graphItems && !report;
     };
     ASSERT_TRUE(waitFor(frontIsActive, 10000)) << state();
-    // And stays so once the desktop has settled.
-    QTest::qWait(500);
+    // And stays so once the windows' placing has ended.
+    ASSERT_TRUE(waitUntilPlaced({windows.begin(), windows.end()})) << state();
     EXPECT_TRUE(frontIsActive()) << state();
 }
 
@@ -446,8 +452,8 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
                        QPoint(r->Left, r->Top) == from + by;
             };
             ASSERT_TRUE(waitFor(stored, 10000)) << texts(frames()) << record();
-            // Not undone afterwards.
-            QTest::qWait(PutBackWithinMs);
+            // Not undone once its placing has ended.
+            ASSERT_TRUE(waitUntilPlaced({&window})) << texts(frames()) << record();
             EXPECT_TRUE(stored()) << texts(frames()) << record();
         }
     }

@@ -1,8 +1,10 @@
 #include "VirtualDesktop.h"
 
 #include "platform/Waiting.h"
+#include "platform/WindowPlacing.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QStandardPaths>
 #include <QWidget>
@@ -27,6 +29,9 @@ const VirtualDesktop* current = nullptr;
 constexpr int ServerStartMs = 30000;
 constexpr char ServerProgram[] = "Xvfb";
 constexpr char WindowManagerProgram[] = "openbox";
+// The window manager's own settings, which the desktop's copy adds its rule to.
+constexpr char WindowManagerSettings[] = "openbox/rc.xml";
+constexpr char FramelessWindowTitle[] = "zavo frameless window";
 
 // Starts program with arguments, its output dropped, keepFd left open in it; the child ends with this process
 // (a test that aborts must not leave a server behind). -1 when it could not be started.
@@ -106,6 +111,7 @@ VirtualDesktop::~VirtualDesktop()
 {
     end(m_windowManager);
     end(m_server);
+    if (!m_settingsFolder.isEmpty()) QDir(m_settingsFolder).removeRecursively();
     current = nullptr;
 }
 
@@ -139,10 +145,36 @@ bool VirtualDesktop::startServer(const QString& program)
     return true;
 }
 
+QString VirtualDesktop::writeWindowManagerSettings()
+{
+    const QString system =
+        QStandardPaths::locate(QStandardPaths::GenericConfigLocation, QLatin1String(WindowManagerSettings));
+    QFile in(system);
+    if (system.isEmpty() || !in.open(QIODevice::ReadOnly)) return {};
+    QByteArray settings = in.readAll();
+    // Windows of that title without decorations, and without the border kept around undecorated windows.
+    const QByteArray rule = "<application title=\"" + QByteArray(FramelessWindowTitle) +
+                            "\"><decor>no</decor></application>\n</applications>";
+    if (!settings.contains("</applications>") || !settings.contains("<keepBorder>yes</keepBorder>")) return {};
+    settings.replace("</applications>", rule);
+    settings.replace("<keepBorder>yes</keepBorder>", "<keepBorder>no</keepBorder>");
+    QByteArray folder = QFile::encodeName(QDir::tempPath() + QStringLiteral("/zavo-desktop-XXXXXX"));
+    if (mkdtemp(folder.data()) == nullptr) return {};
+    m_settingsFolder = QFile::decodeName(folder);
+    QFile out(m_settingsFolder + QStringLiteral("/rc.xml"));
+    if (!out.open(QIODevice::WriteOnly) || out.write(settings) != settings.size()) return {};
+    return out.fileName();
+}
+
 bool VirtualDesktop::startWindowManager(const QString& program)
 {
     // No session manager: the desktop ends with the test program.
-    m_windowManager = spawn(program, {QStringLiteral("--sm-disable")});
+    QStringList arguments{QStringLiteral("--sm-disable")};
+    if (const QString settings = writeWindowManagerSettings(); !settings.isEmpty()) {
+        arguments << QStringLiteral("--config-file") << settings;
+        m_framelessTitle = QLatin1String(FramelessWindowTitle);
+    }
+    m_windowManager = spawn(program, arguments);
     if (m_windowManager > 0) return true;
     m_failure = program + QStringLiteral(" did not start");
     end(m_server);
@@ -154,10 +186,8 @@ bool VirtualDesktop::WaitUntilFramed(const QWidget& window, int timeoutMs)
     return Waiting::waitUntil(
                [&window] {
                    const QWindow* handle = window.windowHandle();
-                   // A frame smaller than the window is one the window manager is still building.
-                   const QRect frame = window.frameGeometry();
                    return window.isVisible() && handle != nullptr && handle->isExposed() &&
-                          frame != window.geometry() && frame.contains(window.geometry());
+                          WindowPlacing::FrameKnown(window);
                },
                timeoutMs) == Waiting::WaitResult::Done;
 }

@@ -42,12 +42,20 @@ public:
     /// windows a program shows: what the program asks of it meanwhile waits, in order, behind their mapping.
     void HoldWindowManager(bool hold) const;
 
+    /// The title of a window the window manager shows without a frame, as one that draws no frames does:
+    /// a window mapped with it is never told of a frame. Empty when the window manager's own settings could
+    /// not be read to add that rule to them.
+    [[nodiscard]] QString FramelessTitle() const { return m_framelessTitle; }
+
 private:
     bool startServer(const QString& program);
     bool startWindowManager(const QString& program);
+    QString writeWindowManagerSettings();
 
     QString m_missing;
     QString m_failure;
+    QString m_framelessTitle;
+    QString m_settingsFolder;
     pid_t m_server = -1;
     pid_t m_windowManager = -1;
 };
