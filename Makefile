@@ -1,4 +1,4 @@
-# Entry points: run, test, simulators, bench, fuzz, deps (README names run, test and simulators).
+# Entry points: run, test, simulators, install, bench, fuzz, deps (README names run, test, simulators and install).
 SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= $(shell nproc)
@@ -50,6 +50,14 @@ run-ravurazez: deps build/release/build.ninja
 run-zoreredar: deps build/release/build.ninja
 	cmake --build build/release -j $(JOBS) --target ZoreRedar
 	build/release/apps/ZoreRedar/ZoreRedar $(ARGS)
+
+# The four programs with their desktop entries, file types and icons under PREFIX (~/.local by default, which
+# the desktop reads without more ado; /usr/local wants root).
+PREFIX ?= $(HOME)/.local
+.PHONY: install
+install: deps build/release/build.ninja
+	cmake --build build/release -j $(JOBS)
+	cmake --install build/release --prefix $(PREFIX)
 
 build/test/build.ninja: | deps-test
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DZAVO_SANITIZE=ON -DZAVO_TESTS=ON

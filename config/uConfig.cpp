@@ -874,6 +874,13 @@ void TConfig::ShowConfigDialog(int tag)
     m_dialog->show();
 }
 
+void TConfig::OpenConfigurationFile(const QString& path)
+{
+    ShowConfigDialog(0);
+    if (TConfigDialog* dialog = Dialog(); dialog != nullptr && dialog->Mode() == 0)
+        dialog->LoadFile(path);
+}
+
 QList<TGraphRunFile> TConfig::graphRuns() const
 {
     QList<TGraphRunFile> runs;

@@ -101,6 +101,7 @@ public:
     QString SaveReportSettingsAs() override;
     void SaveReportDefaults() override;
     void LoadConfiguration() override;
+    void OpenConfigurationFile(const QString& path) override;
     void LoadReportDefaults(bool optionsOnly) override;
 
     // ---- graph defaults ----

@@ -108,7 +108,13 @@ void TConfigDialog::Save_ItemClick()
 void TConfigDialog::Load_ItemClick()
 {
     const QString path = m_service.AskOpenName();
-    if (path.isEmpty())
+    if (!path.isEmpty())
+        LoadFile(path);
+}
+
+void TConfigDialog::LoadFile(const QString& path)
+{
+    if (m_mode != 0)
         return;
     m_file.reset();
     for (QCheckBox* box : m_boxes) {

@@ -30,6 +30,8 @@ public:
     void Save_ItemClick();
     /// "Load File": asks for a file and enables and ticks the sections it lists.
     void Load_ItemClick();
+    /// Reads \a path as "Load File" reads the file chosen (load mode only).
+    void LoadFile(const QString& path);
     /// "Apply": applies the ticked sections of the file loaded; the dialog closes.
     void Apply_ItemClick();
 

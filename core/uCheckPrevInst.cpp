@@ -19,6 +19,8 @@ TCommandLineFileKind CommandLineFileKind(const QString& path)
         return TCommandLineFileKind::DataFile;
     if (extension == QLatin1String("SPL") || extension == QLatin1String("KSF"))
         return TCommandLineFileKind::SplitFile;
+    if (extension == QLatin1String("CVF"))
+        return TCommandLineFileKind::ConfigFile;
     if (extension == QLatin1String("TXT"))
         return TCommandLineFileKind::TextFile;
     return TCommandLineFileKind::Other;

@@ -14,11 +14,12 @@ class TSingleInstance;
 
 /// What a command-line file is opened as, by its extension (letter case ignored).
 enum class TCommandLineFileKind {
-    None,      ///< no file given
-    DataFile,  ///< ".zav", ".ksn": loaded as the main run
-    SplitFile, ///< ".spl", ".ksf": loaded as start/finish and split lines
-    TextFile,  ///< ".txt": shown in the desktop's text viewer
-    Other,     ///< anything else: not opened
+    None,       ///< no file given
+    DataFile,   ///< ".zav", ".ksn": loaded as the main run
+    SplitFile,  ///< ".spl", ".ksf": loaded as start/finish and split lines
+    ConfigFile, ///< ".cvf": offered in the configuration dialog's load mode
+    TextFile,   ///< ".txt": shown in the desktop's text viewer
+    Other,      ///< anything else: not opened
 };
 
 /// The kind of a file by its extension.

@@ -195,6 +195,13 @@ void TMain::OpenCommandLineFile(TCommandLineFileKind kind, const QString& path)
         }
         m_services.SplitFiles->LoadSplitFile(path);
         return;
+    case TCommandLineFileKind::ConfigFile:
+        if (m_services.Configuration == nullptr) {
+            tell("IDS_CANNOTOPENYET", path);
+            return;
+        }
+        m_services.Configuration->OpenConfigurationFile(path);
+        return;
     case TCommandLineFileKind::TextFile:
         openInTextEditor(path);
         return;

@@ -228,6 +228,9 @@ public:
     virtual void SaveReportDefaults() = 0;
     /// Report load mode (tag 2): clicks the dialog's "Load File" item.
     virtual void LoadConfiguration() = 0;
+    /// A configuration file opened from outside (a file manager, the command line): the dialog in load mode
+    /// with \a path read as its "Load File" reads a file chosen, for the user to tick what to apply.
+    virtual void OpenConfigurationFile(const QString& path) = 0;
     /// Loads the default report settings with the report generator's flag.
     virtual void LoadReportDefaults(bool flag) = 0;
 };

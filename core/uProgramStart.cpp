@@ -7,6 +7,8 @@
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QLocale>
 
 #include <algorithm>
 #include <cstdio>
@@ -166,11 +168,39 @@ int AnswerCommandLine(const TCommandLineSyntax& syntax, const TCommandLine& line
     return refused ? 2 : 0;
 }
 
+std::optional<int> AnswerWithoutDisplay(int argc, char** argv,
+                                        const std::function<TEarlyCommandLine(const QStringList&)>& read)
+{
+    bool asked = false;
+    for (int n = 1; n < argc && !asked; ++n) {
+        const QLatin1StringView argument(argv[n]);
+        if (argument == QLatin1StringView("--"))
+            break;
+        for (const QString& name : HelpNames + VersionNames)
+            asked = asked || argument == dashed(name);
+    }
+    if (!asked)
+        return std::nullopt;
+    QCoreApplication application(argc, argv);
+    const TEarlyCommandLine early = read(QCoreApplication::arguments().mid(1));
+    if (early.Line.Do != TCommandLine::Action::Help && early.Line.Do != TCommandLine::Action::Version)
+        return std::nullopt;
+    QCoreApplication::setApplicationName(early.Title);
+    return AnswerCommandLine(early.Syntax, early.Line);
+}
+
 void LoadStoredLanguage(bool writeDefault)
 {
+    LoadStoredLanguage(writeDefault, QLocale::system());
+}
+
+void LoadStoredLanguage(bool writeDefault, const QLocale& desktop)
+{
+    // Stored as 1 to 4, English to Italian.
     const QString section = QStringLiteral("\\Options");
     const int language =
-        RegistryRoutines.IntegerValue(section, QStringLiteral("Language"), 1, RegistryRead, writeDefault);
+        RegistryRoutines.IntegerValue(section, QStringLiteral("Language"),
+                                      Translations::DesktopLanguage(desktop) + 1, RegistryRead, writeDefault);
     (void)Translations::load(language >= 1 && language <= 4 ? language - 1 : 0);
 }
 

@@ -5,8 +5,12 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <map>
+#include <optional>
 #include <vector>
+
+class QLocale;
 
 /// One option of a program besides "--help" and "--version".
 struct TCommandLineOption {
@@ -63,9 +67,27 @@ namespace ProgramStart
 /// The text AnswerCommandLine writes for \a line, in the language loaded now.
 [[nodiscard]] QString CommandLineAnswerText(const TCommandLineSyntax& syntax, const TCommandLine& line);
 
-/// Loads the language stored in the program's settings (English when none is stored); with \a writeDefault
-/// a missing setting is written as English.
+/// A command line as a program reads it before it has an application object: its settings title, its
+/// syntax and the line read by it.
+struct TEarlyCommandLine {
+    QString Title;
+    TCommandLineSyntax Syntax;
+    TCommandLine Line;
+};
+/// Answers "--help" and "--version" before the program makes the application object of its windows, which
+/// needs a display: over ssh or in a script they print and end all the same. When \a argv asks for one of
+/// them, \a read gets the arguments (without the program's path) under a plain core application; a help or
+/// a version it finds is answered as AnswerCommandLine does, and its exit status returned. Nothing when the
+/// program goes on: any other command line is read again once the windows' application object has taken
+/// Qt's own options out of it.
+[[nodiscard]] std::optional<int>
+AnswerWithoutDisplay(int argc, char** argv, const std::function<TEarlyCommandLine(const QStringList&)>& read);
+
+/// Loads the language stored in the program's settings. When none is stored (a first start) the desktop's
+/// language is taken if it is one of the program's (Translations::DesktopLanguage of \a desktop), else
+/// English; with \a writeDefault it is then stored, so that it holds until the user chooses another.
 void LoadStoredLanguage(bool writeDefault);
+void LoadStoredLanguage(bool writeDefault, const QLocale& desktop);
 
 /// What every program does for its windows before it shows one: each window's placing is kept in its record,
 /// each window shown is widened for its title and bars, and reads its frame again when the window system did

@@ -43,10 +43,13 @@ void checkNumberText(float value)
 {
     if (!std::isfinite(value))
         return;
+    const QLocale before;
     for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::German)}) {
-        const std::optional<float> again = ParseIntADNumber(IntADNumberText(value, locale), locale);
+        QLocale::setDefault(locale);
+        const std::optional<float> again = ParseIntADNumber(IntADNumberText(value));
         require(again.has_value() && *again == value);
     }
+    QLocale::setDefault(before);
 }
 
 void records(QByteArrayView bytes)
@@ -77,7 +80,7 @@ void liveValues(QByteArrayView statusAndData)
     for (int channel = -1; channel <= IntAD::Channels; ++channel) {
         const std::optional<float> value = DecodeIntADLiveValue(statusAndData, channel);
         require(!value || (channel >= 0 && channel < IntAD::Channels));
-        require(!IntADLiveText(value, QLocale::c()).isEmpty());
+        require(!IntADLiveText(value).isEmpty());
     }
 }
 

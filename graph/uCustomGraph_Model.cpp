@@ -1,5 +1,7 @@
 #include "uCustomGraph_Model.h"
 
+#include "platform/RegionalSettings.h"
+
 #include <QLocale>
 
 #include <algorithm>
@@ -161,36 +163,35 @@ bool AcceptRangeKey(const QString& text, int caret, QChar key, QChar decimalSepa
     return false;
 }
 
-TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage, const QLocale& locale)
+TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage)
 {
     TRangeApply result;
-    bool ok = false;
     if (firstPage) {
-        const double maxX = locale.toDouble(page.MaxX, &ok);
-        if (!ok) {
+        const std::optional<double> maxX = RegionalSettings::ReadNumber(page.MaxX);
+        if (!maxX) {
             result.MessageKeys.append(QStringLiteral("IDS_MAXX_INVALID"));
         } else {
-            const double minX = locale.toDouble(page.MinX, &ok);
-            if (!ok)
+            const std::optional<double> minX = RegionalSettings::ReadNumber(page.MinX);
+            if (!minX)
                 result.MessageKeys.append(QStringLiteral("IDS_MINX_INVALID"));
-            else if (maxX > minX)
-                result.X = TCustomAxisRange{minX, maxX};
+            else if (*maxX > *minX)
+                result.X = TCustomAxisRange{*minX, *maxX};
             else
                 result.MessageKeys.append(QStringLiteral("IDS_MAXMINX"));
         }
     }
-    const double maxY = locale.toDouble(page.MaxY, &ok);
-    if (!ok) {
+    const std::optional<double> maxY = RegionalSettings::ReadNumber(page.MaxY);
+    if (!maxY) {
         result.MessageKeys.append(QStringLiteral("IDS_MAXY_INVALID"));
         return result;
     }
-    const double minY = locale.toDouble(page.MinY, &ok);
-    if (!ok) {
+    const std::optional<double> minY = RegionalSettings::ReadNumber(page.MinY);
+    if (!minY) {
         result.MessageKeys.append(QStringLiteral("IDS_MINY_INVALID"));
         return result;
     }
-    if (maxY > minY)
-        result.Y = TCustomAxisRange{minY, maxY};
+    if (*maxY > *minY)
+        result.Y = TCustomAxisRange{*minY, *maxY};
     else
         result.MessageKeys.append(QStringLiteral("IDS_MAXMINY"));
     return result;

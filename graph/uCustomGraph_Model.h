@@ -91,4 +91,5 @@ struct TRangeApply {
     std::optional<TCustomAxisRange> X, Y;
     QStringList MessageKeys;
 };
-TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage, const QLocale& locale);
+/// Each box is read as every typed number (RegionalSettings::ReadNumber).
+TRangeApply ApplyCustomRange(const TRangePage& page, bool firstPage);

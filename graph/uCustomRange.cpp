@@ -24,7 +24,6 @@ TCustomRange::TCustomRange(TCustomGraph& graph) : QDialog(&graph), m_graph(graph
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
     layout->addWidget(m_pages);
-    const QLocale locale;
     for (int n = 1; n <= TCustomGraph::YAxisCount; ++n) {
         QCPAxis* axis = graph.ValueAxis(n);
         m_pageIndex[size_t(n)] = -1;
@@ -104,7 +103,6 @@ bool TCustomRange::eventFilter(QObject* watched, QEvent* event)
 
 void TCustomRange::Apply_ItemClick()
 {
-    const QLocale locale;
     for (int n = 1; n <= TCustomGraph::YAxisCount; ++n) {
         if (m_pageIndex[size_t(n)] < 0) continue;
         const auto& boxes = m_boxes[size_t(n)];
@@ -115,7 +113,7 @@ void TCustomRange::Apply_ItemClick()
         }
         page.MaxY = boxes[2]->text();
         page.MinY = boxes[3]->text();
-        const TRangeApply result = ApplyCustomRange(page, n == 1, locale);
+        const TRangeApply result = ApplyCustomRange(page, n == 1);
         if (result.X) m_graph.Plot()->xAxis->setRange(result.X->Minimum, result.X->Maximum);
         if (result.Y) m_graph.ValueAxis(n)->setRange(result.Y->Minimum, result.Y->Maximum);
         for (const QString& key : result.MessageKeys)

@@ -1,6 +1,7 @@
 #include "uLapTimes.h"
 
 #include "core/uGateCrossing.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <algorithm>
@@ -250,6 +251,11 @@ QDateTime TLapTimes::EndStamp(int lap) const
 
 QString TLapTimes::CellText(int row, int lap, int splitCount) const
 {
+    return RegionalSettings::ShownKeptTime(keptCellText(row, lap, splitCount));
+}
+
+QString TLapTimes::keptCellText(int row, int lap, int splitCount) const
+{
     // Read in place: the grid asks for cells at every sample.
     const TLapColumn& column = findColumn(lap);
     if (row == 1) {
@@ -280,7 +286,7 @@ QString TLapTimes::SavedCellText(int row, int lap, int splitCount) const
 {
     if (row == 1 && LapUnfinished(lap))
         return Translations::tr("IDS_LAPUNFINISHED");
-    return CellText(row, lap, splitCount);
+    return keptCellText(row, lap, splitCount);
 }
 
 QString LapTimeText(double seconds)

@@ -94,13 +94,14 @@ public:
     [[nodiscard]] bool LapCut(int lap) const { return findColumn(lap).Cut; }
     /// When lap \a lap ended; invalid when it has not.
     [[nodiscard]] QDateTime EndStamp(int lap) const;
-    /// The text of a grid cell: row 1 the lap time ("Cut" for a cut lap), rows 2..N+1 the splits, row N+2
-    /// the last sector; empty when there is no time.
+    /// The text of a grid cell as the window shows it: row 1 the lap time ("Cut" for a cut lap), rows 2..N+1
+    /// the splits, row N+2 the last sector, each "mm:ss" and the seconds in the language's form ("01:23,45"
+    /// in French); empty when there is no time.
     [[nodiscard]] QString CellText(int row, int lap, int splitCount) const;
     /// Whether lap \a lap was opened but never ended (still timed, or left running when a replay ended).
     [[nodiscard]] bool LapUnfinished(int lap) const;
-    /// A cell as saved, copied and printed: as CellText, but an unfinished lap's time reads "Unfinished", as
-    /// its running time is no lap time.
+    /// A cell as saved, copied and printed: as CellText, but its time keeps the point (LapTimeText) and an
+    /// unfinished lap's time reads "Unfinished", as its running time is no lap time.
     [[nodiscard]] QString SavedCellText(int row, int lap, int splitCount) const;
 
     /// A cell whose time changed.
@@ -118,6 +119,8 @@ private:
     void changed(int lap, int split);
     TLapColumn& columnAt(int lap);
     [[nodiscard]] const TLapColumn& findColumn(int lap) const;
+    /// A cell's text with its time as kept (LapTimeText).
+    [[nodiscard]] QString keptCellText(int row, int lap, int splitCount) const;
     void closeLap(double elapsed, bool accumulative);
     void openLap();
     void cutLap();
@@ -156,6 +159,6 @@ private:
     bool m_allChanged = true;
 };
 
-/// "mm:ss.ss", rounded to the hundredth before the minutes are taken (59.996 s is "01:00.00"); a negative
-/// time is shown as 0.
+/// "mm:ss.ss" as files keep it, rounded to the hundredth before the minutes are taken (59.996 s is
+/// "01:00.00"); a negative time is written as 0.
 QString LapTimeText(double seconds);

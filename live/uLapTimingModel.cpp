@@ -164,16 +164,17 @@ QByteArray LapTimesText(const TLapTimes& times, int splitCount)
         const bool unfinished = times.LapUnfinished(lap);
         bool lastSectorWritten = cut || unfinished;
         for (int split = 1; split <= splitCount; ++split) {
-            const QString cell = times.CellText(split + 1, lap, splitCount);
+            const QString cell = times.SavedCellText(split + 1, lap, splitCount);
             if (!cell.isEmpty()) {
                 line(QStringLiteral("Split%1 time = %2").arg(split).arg(cell));
             } else if (!lastSectorWritten) {
-                line(QStringLiteral("Last sector time = ") + times.CellText(lastSectorRow, lap, splitCount));
+                line(QStringLiteral("Last sector time = ") +
+                     times.SavedCellText(lastSectorRow, lap, splitCount));
                 lastSectorWritten = true;
             }
         }
         if (!lastSectorWritten)
-            line(QStringLiteral("Last sector time = ") + times.CellText(lastSectorRow, lap, splitCount));
+            line(QStringLiteral("Last sector time = ") + times.SavedCellText(lastSectorRow, lap, splitCount));
         const QString lapTime = times.SavedCellText(1, lap, splitCount);
         if (lapTime.isEmpty() || cut)
             continue;

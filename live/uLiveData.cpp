@@ -3,6 +3,7 @@
 #include "uLiveWindowModel.h"
 
 #include "controls/CvMatrix.h"
+#include "platform/RegionalSettings.h"
 #include "platform/Translations.h"
 
 #include <QAction>
@@ -94,14 +95,14 @@ void TLiveData::closeEvent(QCloseEvent* event)
         emit closed();
 }
 
-QString TLiveData::ReadoutText(double value, QChar decimalSeparator)
+QString TLiveData::ReadoutText(double value)
 {
     constexpr int IntegerDigits = 7;
     constexpr int Decimals = 5;
     if (std::isfinite(value)) {
         for (int decimals = Decimals; decimals >= 0; --decimals)
             for (int digits = IntegerDigits; digits >= 1; --digits) {
-                const QString text = PaddedNumber(value, digits, decimals, decimalSeparator);
+                const QString text = RegionalSettings::ShownNumber(value, decimals, 'f', digits);
                 if (text.size() <= Cells)
                     return text;
             }
@@ -111,7 +112,7 @@ QString TLiveData::ReadoutText(double value, QChar decimalSeparator)
 
 void TLiveData::WriteValue(double value)
 {
-    m_display->setText(ReadoutText(value, locale().decimalPoint().at(0)));
+    m_display->setText(ReadoutText(value));
 }
 
 // ---- holder --------------------------------------------------------------------------------------------------

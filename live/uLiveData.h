@@ -28,8 +28,9 @@ public:
     /// A value in the "0000000.00000" layout fitted to the 12 cells. That layout needs 13 cells (the point
     /// takes a cell of its own), so padding zeros go first: 0 <= value < 1000000 shows "000000.00000". A
     /// wider value then loses decimals from the right, rounded, so no digit that carries the value is cut;
-    /// a value that fits in no way, or is not a number, shows a row of dashes.
-    [[nodiscard]] static QString ReadoutText(double value, QChar decimalSeparator = QLatin1Char('.'));
+    /// a value that fits in no way, or is not a number, shows a row of dashes. The separator is the
+    /// language's.
+    [[nodiscard]] static QString ReadoutText(double value);
 
 signals:
     /// The readout was closed ("Close", Ctrl+F4 or by its holder).

@@ -4,6 +4,9 @@
 #include "uZAVODataMenu.h"
 
 #include "controls/CvMatrix.h"
+#include "platform/RegionalSettings.h"
+
+#include <cmath>
 
 namespace
 {
@@ -51,7 +54,7 @@ void TLiveMatrix::NewLiveData()
     fitToTag();
     if (StandingStill())
         return;
-    const std::optional<TNumericalReading> reading = NumericalReading(Manager().Sources(), Tag(), locale());
+    const std::optional<TNumericalReading> reading = NumericalReading(Manager().Sources(), Tag());
     if (!reading)
         return;
     m_pendingText = reading->Text;
@@ -64,15 +67,14 @@ void TLiveMatrix::ExtraChannelData()
         return;
     const TLiveManagerHooks& hooks = Manager().Hooks();
     const double value = hooks.ReportColumn ? hooks.ReportColumn(Tag() - ReportColumnTagFirst) : 0.0;
-    const QChar separator = locale().decimalPoint().at(0);
-    m_pendingText = PaddedNumber(value, 1, 5, separator);
+    m_pendingText = std::isfinite(value) ? RegionalSettings::ShownNumber(value, 5) : QString();
     DisplayStep(std::round(value * 1e5) / 1e5);
 }
 
 void TLiveMatrix::ShowValue(double value)
 {
     if (NumericalTextFollowsSmoothing(Tag()))
-        m_pendingText = NumericalSmoothedText(Tag(), value, locale());
+        m_pendingText = NumericalSmoothedText(Tag(), value);
     m_matrix->setText(m_pendingText);
 }
 

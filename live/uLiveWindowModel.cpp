@@ -6,8 +6,7 @@
 #include "core/uUnitConversion.h"
 #include "link/uComms.h"
 #include "live/uLiveChannels.h"
-
-#include <QRegularExpression>
+#include "platform/RegionalSettings.h"
 
 #include <algorithm>
 #include <cmath>
@@ -212,20 +211,19 @@ std::optional<double> LiveChannelValue(const TLiveSources& sources, int tag, TVa
     return value;
 }
 
-std::optional<TNumericalReading> NumericalReading(const TLiveSources& sources, int tag, const QLocale& locale)
+std::optional<TNumericalReading> NumericalReading(const TLiveSources& sources, int tag)
 {
     const std::optional<double> value = LiveChannelValue(sources, tag, TValueStyle::Numerical);
     if (!value)
         return std::nullopt;
-    const QChar separator = locale.decimalPoint().at(0);
     const double v = *value;
     switch (tag) {
-    case 1: return TNumericalReading{TimeText(v, separator), v};
+    case 1: return TNumericalReading{TimeText(v), v};
     case 2:
-    case 3: return TNumericalReading{PositionText(v, tag == 2, separator), v};
+    case 3: return TNumericalReading{PositionText(v, tag == 2), v};
     case 5:
     case 8:
-    case 9: return TNumericalReading{NumericalSmoothedText(tag, v, locale), v};
+    case 9: return TNumericalReading{NumericalSmoothedText(tag, v), v};
     case 23: return TNumericalReading{SolutionTypeText(int(v)), v};
     case 30:
     case 31: return TNumericalReading{v != 0 ? QStringLiteral("ON") : QStringLiteral("OFF"), v};
@@ -234,7 +232,9 @@ std::optional<TNumericalReading> NumericalReading(const TLiveSources& sources, i
     const std::optional<TFormat> format = numericalFormat(sources, tag);
     if (!format)
         return std::nullopt;
-    const QString text = PaddedNumber(v, format->IntDigits, format->Decimals, separator);
+    const QString text = std::isfinite(v)
+                             ? RegionalSettings::ShownNumber(v, format->Decimals, 'f', format->IntDigits)
+                             : QString();
     const double shown = std::round(v * std::pow(10.0, format->Decimals)) / std::pow(10.0, format->Decimals);
     return TNumericalReading{text, shown};
 }
@@ -244,34 +244,21 @@ bool NumericalTextFollowsSmoothing(int tag)
     return tag == 5 || tag == 8 || tag == 9;
 }
 
-QString NumericalSmoothedText(int tag, double smoothed, const QLocale& locale)
+QString NumericalSmoothedText(int tag, double smoothed)
 {
-    const QChar separator = locale.decimalPoint().at(0);
-    if (tag == 5)
-        return PaddedNumber(smoothed, 3, 1, separator) + QChar(DegreeSign);
-    return PaddedNumber(smoothed, 1, 1, separator);
-}
-
-QString PaddedNumber(double value, int intDigits, int decimals, QChar decimalSeparator)
-{
-    if (!std::isfinite(value))
+    if (!std::isfinite(smoothed))
         return QString();
-    QString digits = QString::number(std::fabs(value), 'f', decimals);
-    const bool negative = value < 0 && digits.contains(QRegularExpression(QStringLiteral("[1-9]")));
-    const qsizetype point = digits.indexOf(QLatin1Char('.'));
-    const qsizetype integerLength = point < 0 ? digits.size() : point;
-    if (integerLength < intDigits)
-        digits.prepend(QString(intDigits - integerLength, QLatin1Char('0')));
-    digits.replace(QLatin1Char('.'), decimalSeparator);
-    return negative ? QLatin1Char('-') + digits : digits;
+    if (tag == 5)
+        return RegionalSettings::ShownNumber(smoothed, 1, 'f', 3) + QChar(DegreeSign);
+    return RegionalSettings::ShownNumber(smoothed, 1);
 }
 
-QString TimeText(double seconds, QChar decimalSeparator)
+QString TimeText(double seconds)
 {
     const long long total = std::isfinite(seconds) ? std::max(0LL, std::llround(seconds * 100.0)) : 0;
     const auto two = [](long long n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); };
-    return two(total / 360000) + QLatin1Char(':') + two(total / 6000 % 60) + QLatin1Char(':') + two(total / 100 % 60) +
-           decimalSeparator + two(total % 100);
+    return two(total / 360000) + QLatin1Char(':') + two(total / 6000 % 60) + QLatin1Char(':') +
+           RegionalSettings::ShownNumber(double(total % 6000) / 100.0, 2, 'f', 2);
 }
 
 double TimeAsNumber(double seconds)
@@ -281,7 +268,7 @@ double TimeAsNumber(double seconds)
            double(total % 100) / 100.0;
 }
 
-QString PositionText(double minutes, bool latitude, QChar decimalSeparator)
+QString PositionText(double minutes, bool latitude)
 {
     constexpr long long MicroPerDegree = 60LL * 1000000LL;
     const long long micro = std::isfinite(minutes) ? std::llround(std::fabs(minutes) * 1e6) : 0;
@@ -289,8 +276,7 @@ QString PositionText(double minutes, bool latitude, QChar decimalSeparator)
     const QString hemisphere = latitude ? (minutes >= 0 ? QStringLiteral(" N") : QStringLiteral(" S"))
                                         : (minutes > 0 ? QStringLiteral(" W") : QStringLiteral(" E"));
     return QString::number(micro / MicroPerDegree) + QChar(DegreeSign) +
-           QStringLiteral("%1").arg(rest / 1000000, 2, 10, QLatin1Char('0')) + decimalSeparator +
-           QStringLiteral("%1").arg(rest % 1000000, 6, 10, QLatin1Char('0')) + hemisphere;
+           RegionalSettings::ShownNumber(double(rest) / 1e6, 6, 'f', 2) + hemisphere;
 }
 
 QString SolutionTypeText(int solutionType)

@@ -102,24 +102,22 @@ struct TNumericalReading {
     QString Text;
     double Value = 0;
 };
-[[nodiscard]] std::optional<TNumericalReading> NumericalReading(const TLiveSources& sources, int tag,
-                                                                const QLocale& locale);
+[[nodiscard]] std::optional<TNumericalReading> NumericalReading(const TLiveSources& sources, int tag);
 /// Whether the numerical window builds the tag's text from the smoothed value (heading and the two
 /// logger accelerations).
 [[nodiscard]] bool NumericalTextFollowsSmoothing(int tag);
 /// The text of tags 5, 8 and 9 from their smoothed value.
-[[nodiscard]] QString NumericalSmoothedText(int tag, double smoothed, const QLocale& locale);
+[[nodiscard]] QString NumericalSmoothedText(int tag, double smoothed);
 
-/// Seconds of the day as "hh:mm:ss" + separator + hundredths, rounded to hundredths before splitting.
-[[nodiscard]] QString TimeText(double seconds, QChar decimalSeparator);
+/// Seconds of the day as "hh:mm:ss" + the language's separator + hundredths, rounded to hundredths before
+/// splitting.
+[[nodiscard]] QString TimeText(double seconds);
 /// The same time as the number hhmmss.cc.
 [[nodiscard]] double TimeAsNumber(double seconds);
 /// Minutes of arc as degrees, the degree sign, minutes "00.000000" and the hemisphere.
-[[nodiscard]] QString PositionText(double minutes, bool latitude, QChar decimalSeparator);
+[[nodiscard]] QString PositionText(double minutes, bool latitude);
 /// The solution-type word of a receiver's solution type.
 [[nodiscard]] QString SolutionTypeText(int solutionType);
-/// A number with at least intDigits integer digits and exactly decimals decimals.
-[[nodiscard]] QString PaddedNumber(double value, int intDigits, int decimals, QChar decimalSeparator);
 /// The LEDs of the numerical window's matrix for a tag.
 [[nodiscard]] int MatrixLedsForTag(int tag);
 /// The degree sign the LED matrix draws.

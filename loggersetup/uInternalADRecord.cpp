@@ -1,5 +1,6 @@
 #include "loggersetup/uInternalADRecord.h"
 
+#include "platform/RegionalSettings.h"
 #include "platform/WireBytes.h"
 
 #include <algorithm>
@@ -83,32 +84,29 @@ std::optional<float> DecodeIntADLiveValue(QByteArrayView statusAndData, int chan
     return readLeSingle(statusAndData, at);
 }
 
-QString IntADNumberText(float value, const QLocale& locale)
+QString IntADNumberText(float value)
 {
     char buffer[64];
     const std::to_chars_result done = std::to_chars(buffer, buffer + sizeof buffer, value);
     QString text = QString::fromLatin1(buffer, done.ptr - buffer);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
+    text.replace(QLatin1Char('.'), RegionalSettings::DecimalSeparator());
     return text;
 }
 
-std::optional<float> ParseIntADNumber(const QString& text, const QLocale& locale)
+std::optional<float> ParseIntADNumber(const QString& text)
 {
-    bool ok = false;
-    const double value = locale.toDouble(text.trimmed(), &ok);
+    const std::optional<double> value = RegionalSettings::ReadNumber(text);
     // A text rounds to a single up to half a step past the largest one: the largest single's own shortest
     // text (3.4028235e+38) lies just above it.
-    if (!ok || !std::isfinite(value) || std::abs(value) >= SingleRoundingLimit)
+    if (!value || std::abs(*value) >= SingleRoundingLimit)
         return std::nullopt;
     constexpr double Largest = std::numeric_limits<float>::max();
-    return float(std::clamp(value, -Largest, Largest));
+    return float(std::clamp(*value, -Largest, Largest));
 }
 
-QString IntADLiveText(std::optional<float> value, const QLocale& locale)
+QString IntADLiveText(std::optional<float> value)
 {
     if (!value || !std::isfinite(*value))
-        return QStringLiteral("+0") + locale.decimalPoint() + QStringLiteral("00000");
-    QString text = QString::number(double(*value), 'f', LiveDecimals);
-    text.replace(QLatin1Char('.'), locale.decimalPoint());
-    return text;
+        return QLatin1Char('+') + RegionalSettings::ShownNumber(0, LiveDecimals);
+    return RegionalSettings::ShownNumber(double(*value), LiveDecimals);
 }

@@ -53,12 +53,14 @@ struct TIntADRecord {
 [[nodiscard]] std::optional<float> DecodeIntADLiveValue(QByteArrayView statusAndData, int channel);
 
 /// A single as the set-up shows it: the shortest text that reads back as the same single, with the
-/// locale's decimal separator.
-[[nodiscard]] QString IntADNumberText(float value, const QLocale& locale);
+/// language's decimal separator.
+[[nodiscard]] QString IntADNumberText(float value);
 
-/// A scale or offset typed in locale's format; nothing when the text is no number (empty, a lone minus
-/// sign or separator) or out of a single's range.
-[[nodiscard]] std::optional<float> ParseIntADNumber(const QString& text, const QLocale& locale);
+/// A scale, offset or calibration voltage as typed, read as every typed number is
+/// (RegionalSettings::ReadNumber: the language's form or the point); nothing when the text is no number
+/// (empty, a lone minus sign or separator) or out of a single's range.
+[[nodiscard]] std::optional<float> ParseIntADNumber(const QString& text);
 
-/// The live value as the set-up shows it: fixed, 5 decimals ("+0.00000" when it is no number).
-[[nodiscard]] QString IntADLiveText(std::optional<float> value, const QLocale& locale);
+/// The live value as the set-up shows it: fixed, 5 decimals in the language's form ("+0.00000" when it is
+/// no number).
+[[nodiscard]] QString IntADLiveText(std::optional<float> value);

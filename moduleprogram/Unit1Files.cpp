@@ -39,11 +39,12 @@ bool TForm1::LoadFile(const QString& path)
         return false;
     }
     const QByteArray bytes = file.readAll();
-    const TCmsContent content = ParseCms(bytes, QDir::toNativeSeparators(path));
+    const TCmsContent content = ParseCms(bytes);
     if (!content.Ok) {
         // A refused file takes nothing away: the sheets, their edits and the unit they belong to stay, so a
-        // save or a write still has what the user sees.
-        dialogs().message(this, MessageKind::Information, windowTitle(), content.Error, QMessageBox::Ok);
+        // save or a write still has what the user sees. Told as a file that cannot be opened is.
+        dialogs().message(this, MessageKind::Error, windowTitle(), CantOpenMessage(file, content.Error),
+                          QMessageBox::Ok);
         return false;
     }
     state.ClearUnitGrids();

@@ -13,7 +13,7 @@ constexpr int TypeDigits = 2;
 TCmsContent refused()
 {
     TCmsContent content;
-    content.Error = qtTrId("IDS_BADUNITTYPE");
+    content.Error = qtTrId("IDS_CMS_NOTSETTINGS");
     return content;
 }
 } // namespace
@@ -35,7 +35,7 @@ QByteArray CmsFile(const QString& unitName, std::uint8_t unitType, const QString
     return CmsHeader(unitName, unitType, serial) + image.left(CmsImageSize);
 }
 
-TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName)
+TCmsContent ParseCms(const QByteArray& bytes)
 {
     const qsizetype lineFeed = bytes.indexOf('\n');
     if (lineFeed < 0)
@@ -63,7 +63,7 @@ TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName)
     const qsizetype imageBytes = bytes.size() - (lineFeed + 1);
     if (imageBytes != CmsImageSize) {
         TCmsContent content;
-        content.Error = qtTrId("IDS_CMS_WRONGSIZE").arg(fileName).arg(imageBytes).arg(CmsImageSize);
+        content.Error = qtTrId("IDS_CMS_WRONGSIZE").arg(imageBytes).arg(CmsImageSize);
         return content;
     }
     const int type = typeText.toInt(nullptr, 16);

@@ -24,7 +24,7 @@ inline constexpr int CmsImageSize = 4096;
 /// A file read back.
 struct TCmsContent {
     bool Ok = false;
-    QString Error; ///< why nothing was loaded (translated)
+    QString Error; ///< why nothing was loaded (translated), to follow the file's name
     QString UnitName;
     std::uint8_t UnitType = 0;
     QString Serial;
@@ -32,7 +32,7 @@ struct TCmsContent {
 };
 /// Reads a file's bytes. Refused: a file without a header line ending in a line feed, or whose header is not
 /// "<name> - $<two hexadecimal digits> - <serial>", or whose data after the header line is not exactly the
-/// 4096 bytes of the image (its message names \a fileName).
-[[nodiscard]] TCmsContent ParseCms(const QByteArray& bytes, const QString& fileName = QString());
+/// 4096 bytes of the image.
+[[nodiscard]] TCmsContent ParseCms(const QByteArray& bytes);
 
 } // namespace Ostrelle

@@ -1,6 +1,7 @@
 #include "RegionalSettings.h"
 
 
+#include <algorithm>
 #include <cmath>
 
 namespace RegionalSettings
@@ -45,7 +46,14 @@ QString ShownNumber(double value, int decimals, char format, int integerDigits)
     if (format != 'f' || !std::isfinite(value))
         return text;
     const QString sign = locale.negativeSign();
-    const qsizetype start = text.startsWith(sign) ? sign.size() : 0;
+    qsizetype start = text.startsWith(sign) ? sign.size() : 0;
+    // A value that rounds to zero shows no sign: "-0,0" is no reading anyone expects.
+    const QChar zero = locale.zeroDigit().front();
+    if (start > 0 && std::none_of(text.cbegin() + start, text.cend(),
+                                  [zero](QChar c) { return c.isDigit() && c != zero; })) {
+        text.remove(0, start);
+        start = 0;
+    }
     qsizetype end = text.indexOf(locale.decimalPoint(), start);
     if (end < 0)
         end = text.size();
@@ -84,6 +92,26 @@ QString ShownKeptNumber(const QString& kept)
     if (!ok)
         return kept;
     return ShownNumber(value, int(decimals), 'f', int(whole));
+}
+
+QString ShownKeptTime(const QString& kept)
+{
+    // Read by hand too: the lap timing grid passes every cell through here on every sample.
+    const auto allDigits = [&kept](qsizetype from, qsizetype to) {
+        if (from >= to)
+            return false;
+        for (qsizetype n = from; n < to; ++n)
+            if (kept[n] < u'0' || kept[n] > u'9')
+                return false;
+        return true;
+    };
+    const qsizetype colon = kept.indexOf(u':');
+    const qsizetype sign = kept.startsWith(u'-') ? 1 : 0;
+    // "mm:" then two digits of seconds, the point and at least one decimal
+    if (colon < 0 || !allDigits(sign, colon) || kept.size() < colon + 5 || kept[colon + 3] != u'.' ||
+        !allDigits(colon + 1, colon + 3) || !allDigits(colon + 4, kept.size()))
+        return kept;
+    return kept.left(colon + 1) + ShownKeptNumber(kept.mid(colon + 1));
 }
 
 std::optional<double> ReadNumber(const QString& text)

@@ -125,8 +125,8 @@ bool load(int language, const QString& folder)
         ok = install(QStringLiteral("zavo_") + code, folder) && ok;
     }
     if (!ok) qCWarning(lcTranslations) << "catalogues for" << code << "incomplete in" << folder;
-    // English, the language every start has until the user chooses another, leaves the user's locale as it is;
-    // it only undoes the locale a load of another language made.
+    // English, the language of a desktop that speaks none of ours, leaves the user's locale as it is; it only
+    // undoes the locale a load of another language made.
     static bool languageLocale = false;
     if (g_language != English || languageLocale)
         QLocale::setDefault(localeFor(g_language, QLocale::system()));
@@ -144,6 +144,20 @@ QLocale localeFor(int language, const QLocale& user)
     case QLocale::German: return QLocale(QLocale::German, QLocale::Germany);
     default: return QLocale(QLocale::Italian, QLocale::Italy);
     }
+}
+
+int DesktopLanguage(const QLocale& desktop)
+{
+    for (const QString& name : desktop.uiLanguages()) {
+        switch (QLocale(name).language()) {
+        case QLocale::English: return English;
+        case QLocale::French: return French;
+        case QLocale::German: return German;
+        case QLocale::Italian: return Italian;
+        default: break;
+        }
+    }
+    return English;
 }
 
 QStringList everyLanguage(const char* key)

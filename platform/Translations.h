@@ -25,6 +25,10 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 /// could not be loaded.
 [[nodiscard]] bool load(int language, const QString& folder = QString::fromLatin1(ResourceFolder));
 
+/// The language of a desktop's locale: the first of its user-interface languages (LANGUAGE, LC_ALL,
+/// LC_MESSAGES, LANG for the system's) that is one of ours; English when none is.
+[[nodiscard]] int DesktopLanguage(const QLocale& desktop);
+
 /// The language loaded last (English before any load).
 [[nodiscard]] int language();
 
@@ -40,7 +44,7 @@ inline constexpr char ResourceFolder[] = ":/i18n";
 [[nodiscard]] QStringList everyLanguage(const char* key);
 
 /// The locale of a language: the user's own when it speaks that language, and always for English (the
-/// language of every start until the user chooses another, which says nothing of where the user is); else the
+/// language of a desktop that speaks none of ours, which says nothing of where the user is); else the
 /// language's usual one (fr_FR, de_DE, it_IT).
 [[nodiscard]] QLocale localeFor(int language, const QLocale& user);
 

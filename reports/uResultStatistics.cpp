@@ -75,12 +75,8 @@ std::optional<double> ParseCellNumber(const QString& text, bool* inMinutes)
 QString ShownCellText(const QString& text)
 {
     // A time keeps its minutes before the colon: "-1:05.25".
-    static const QRegularExpression number(QStringLiteral("^(-?\\d+:)?(\\d{2}\\.\\d+)$|^-?\\d+\\.\\d+$"));
-    const QRegularExpressionMatch match = number.match(text);
-    if (!match.hasMatch())
-        return text;
-    const qsizetype minutes = match.capturedLength(1);
-    return text.left(minutes) + RegionalSettings::ShownKeptNumber(text.mid(minutes));
+    return text.contains(QLatin1Char(':')) ? RegionalSettings::ShownKeptTime(text)
+                                           : RegionalSettings::ShownKeptNumber(text);
 }
 
 void ClearTestRows(TRepGenModel& model)

@@ -55,7 +55,7 @@ std::optional<double> TInternalAD_Frame::askVoltage(const char* promptKey, const
     input.setTextValue(proposal);
     if (input.exec() != QDialog::Accepted)
         return std::nullopt;
-    const std::optional<float> value = ParseIntADNumber(input.textValue(), QLocale());
+    const std::optional<float> value = ParseIntADNumber(input.textValue());
     if (!value) {
         tellError(this, qtTrId("IDS_INTADCAL_NOTANUMBER"));
         return std::nullopt;

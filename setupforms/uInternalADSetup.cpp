@@ -129,9 +129,8 @@ bool TIntADSetup::Load(int channel)
     const std::optional<TIntADRecord> record = read.ok() ? DecodeIntADRecord(read.Value) : std::nullopt;
     if (!record)
         return false;
-    const QLocale locale;
-    m_scale->setText(IntADNumberText(record->Scale, locale));
-    m_offset->setText(IntADNumberText(record->Offset, locale));
+    m_scale->setText(IntADNumberText(record->Scale));
+    m_offset->setText(IntADNumberText(record->Offset));
     m_name->setText(record->Name);
     m_units->setText(record->Units);
     m_channel = channel;
@@ -200,9 +199,8 @@ bool TIntADSetup::CloseQuery()
 void TIntADSetup::WriteRecord()
 {
     // A scale or offset that is no number is refused before anything is disabled or sent.
-    const QLocale locale;
-    const std::optional<float> scale = ParseIntADNumber(m_scale->text(), locale);
-    const std::optional<float> offset = ParseIntADNumber(m_offset->text(), locale);
+    const std::optional<float> scale = ParseIntADNumber(m_scale->text());
+    const std::optional<float> offset = ParseIntADNumber(m_offset->text());
     if (!scale || !offset) {
         const QString bad = !scale ? m_scale->text() : m_offset->text();
         (void)dialogs().message(this, MessageKind::Error, QString(),
@@ -235,7 +233,7 @@ void TIntADSetup::pollLiveValue()
     const std::optional<float> value = reply.ok() ? DecodeIntADLiveValue(reply.Value, m_channel) : std::nullopt;
     if (!value)
         return; // a failed poll says nothing; the next one follows
-    m_liveData->setText(IntADLiveText(value, QLocale()));
+    m_liveData->setText(IntADLiveText(value));
     if (m_zoom->isChecked() && m_readout.Window() && !m_readout.NewReading(double(*value)))
         m_zoom->setChecked(false);
 }

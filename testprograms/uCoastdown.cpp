@@ -153,9 +153,30 @@ void TCoastdown::ResetFilters()
     m_history.fill(0);
 }
 
+double TCoastdown::ChangeSpeedUnit(bool mph)
+{
+    if (mph == Mph)
+        return 1.0;
+    const double factor = mph ? 1 / KmPerMile : KmPerMile;
+    Mph = mph;
+    // The accelerations are in g and stay as they are; every speed, and the average of the speeds used, is
+    // taken into the new unit.
+    for (double* speed : {&m_corrected, &m_previousSpeed, &m_previousUsed})
+        if (*speed != -99)
+            *speed *= factor;
+    UsedSpeed *= factor;
+    m_peak *= factor;
+    m_dir.Accumulator *= factor;
+    m_dir.Value *= factor;
+    for (double& average : m_history)
+        average *= factor;
+    return factor;
+}
+
 QString TCoastdown::openLog()
 {
-    return m_log.Open(SourceLine, RangesLine(), UnitLine());
+    // A file, read by people and programs alike: English words and the point, whatever the window's language.
+    return m_log.Open(SourceLine, RangesLine(), QStringLiteral("Speed ") + (Mph ? "(mph)" : "(km/h)"));
 }
 
 void TCoastdown::closeLog()
@@ -173,8 +194,8 @@ QStringList TCoastdown::summary() const
     if (m_testCount <= 3)
         return {};
     QStringList lines;
-    const std::array<QString, 3> heads{tr("IDS_MEAN") + QStringLiteral("   :"), tr("IDS_StdDev") + QStringLiteral(" :"),
-                                       tr("IDS_StatAcc") + QStringLiteral(":")};
+    const std::array<QString, 3> heads{QStringLiteral("MEAN   :"), QStringLiteral("StdDev :"),
+                                       QStringLiteral("StatAcc:")};
     for (int row = 4; row <= 6; ++row) {
         QString line = heads[size_t(row - 4)];
         for (int band = 1; band <= std::min(m_bandIndex, BandCount()); ++band)
@@ -393,19 +414,18 @@ void TCoastdown::runStart(double time)
         clearRow(3);
         titleRows();
     }
-    const QString testLine = tr("IDS_Test") + QLatin1Char(' ') + QString::number(m_testCount);
-    setCell(0, 0, testLine);
+    setCell(0, 0, tr("IDS_Test") + QLatin1Char(' ') + QString::number(m_testCount));
     if (m_direction == 0) {
         if (!m_log.IsOpen()) {
             const QString error = openLog();
             if (!error.isEmpty() && LogError)
                 LogError(error);
         }
-        m_log.WriteLine(testLine);
-        m_dir1Line = tr("IDS_Dir") + QStringLiteral("1 ");
+        m_log.WriteLine(QStringLiteral("Test ") + QString::number(m_testCount));
+        m_dir1Line = QStringLiteral("Dir1 ");
     } else {
-        m_dir2Line = tr("IDS_Dir") + QStringLiteral("2 ");
-        m_avgLine = tr("IDS_Avg") + QStringLiteral("  ");
+        m_dir2Line = QStringLiteral("Dir2 ");
+        m_avgLine = QStringLiteral("Avg  ");
     }
 }
 

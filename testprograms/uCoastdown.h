@@ -76,6 +76,10 @@ public:
     void SetupTestBands();
     /// The filters' start values (no previous sample, every filter empty).
     void ResetFilters();
+    /// Takes the speed unit to mph (else km/h) outside a series: the speeds the filters hold go over into the
+    /// new unit, so that the corrected speed carries on from where it was. Returns the factor the speeds were
+    /// multiplied by (1 when the unit was already that one).
+    double ChangeSpeedUnit(bool mph);
     /// Reset: ends any run and the series (the log gets its summary), back to the stopped state.
     void Reset();
     /// Start: a stopped test opens its log and is armed; a test under way is stopped and its log closed.
@@ -97,7 +101,8 @@ public:
     [[nodiscard]] QString Cell(int column, int row) const;
     [[nodiscard]] TCellColour CellColour(int column) const;
     [[nodiscard]] QString RangesLine() const;
-    /// "Speed (km/h)" or "Speed (mph)": the unit every speed and band of the test is in.
+    /// "Speed (km/h)" or "Speed (mph)" in the program's language: the unit every speed and band of the test
+    /// is in, as the window names it (the log names it in English, as it writes all its words).
     [[nodiscard]] QString UnitLine() const;
     [[nodiscard]] TCoastdownStatus Status() const { return m_status; }
     /// The Start button says "Stop F2".

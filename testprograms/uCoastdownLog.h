@@ -1,7 +1,8 @@
 #pragma once
 // The coastdown test log: one text file per test series in the log folder, named from the local date and
 // time ("dd-mm-yy_hh-mm.log", or with "_1", "_2", ... before ".log" when that name is taken). Lines are
-// written as they happen, so a crash keeps everything up to the last line.
+// written as they happen, so a crash keeps everything up to the last line. Its words are English and its
+// numbers take the point, whatever the program's language.
 #include <QDateTime>
 #include <QFile>
 #include <QString>

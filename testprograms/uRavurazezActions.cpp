@@ -36,7 +36,6 @@ namespace
 const QString Options = QStringLiteral("\\Options");
 const QString CustomTest = QStringLiteral("\\Options\\CustomTest");
 constexpr int FastChunk = 2000; // replay samples per turn of the event loop in a fast replay
-constexpr double KmhPerMph = 1.609344;
 
 using Translations::ids;
 
@@ -172,11 +171,10 @@ void TForm1::unitsChosen(bool kmh)
         dialogs().message(this, MessageKind::Warning, windowTitle(), ids("IDS_RZ_UNITSINTEST"), QMessageBox::Ok);
         return;
     }
-    // The filters hold speeds in the other unit: the corrected speed starts again from its GPS speed.
-    m_test.ResetFilters();
-    // The speeds already drawn go on under the new axis title in its unit; the range lines are the
-    // range's numbers, which keep their values in either unit.
-    const double factor = kmh ? KmhPerMph : 1 / KmhPerMph;
+    // The corrected speed carries on in the new unit from where it was, and the speeds already drawn go on
+    // under the new axis title in its unit; the range lines are the range's numbers, which keep their values
+    // in either unit.
+    const double factor = m_test.ChangeSpeedUnit(!kmh);
     for (QCPGraph* speeds : {m_speedSeries[0], m_speedSeries[4]})
         for (QCPGraphData& point : *speeds->data())
             point.value *= factor;

@@ -27,6 +27,12 @@ namespace TestPrograms
 namespace
 {
 int g_beeps = 0;
+
+// The two programs take options only: no file argument.
+TCommandLineSyntax commandLineSyntax(const QString& title, const char* aboutKey)
+{
+    return {title, aboutKey, {}, nullptr, nullptr};
+}
 } // namespace
 
 TTestSplash::TTestSplash(const QString& title, QWidget* parent)
@@ -88,10 +94,19 @@ bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent)
     return result.ok;
 }
 
+std::optional<int> AnswerWithoutDisplay(int argc, char** argv, const QString& title, const char* aboutKey)
+{
+    const TCommandLineSyntax syntax = commandLineSyntax(title, aboutKey);
+    return ProgramStart::AnswerWithoutDisplay(argc, argv, [&](const QStringList& arguments) {
+        return ProgramStart::TEarlyCommandLine{title, syntax,
+                                               ProgramStart::ParseCommandLine(syntax, arguments)};
+    });
+}
+
 std::optional<int> StartTestProgram(const QString& title, const char* aboutKey, TSingleInstance& instance)
 {
     QApplication::setApplicationName(title);
-    const TCommandLineSyntax syntax{title, aboutKey, {}, nullptr, nullptr};
+    const TCommandLineSyntax syntax = commandLineSyntax(title, aboutKey);
     const TCommandLine line = ProgramStart::ParseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (line.Do != TCommandLine::Action::Run)
         return ProgramStart::AnswerCommandLine(syntax, line);

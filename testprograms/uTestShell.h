@@ -40,6 +40,12 @@ QMenu* CreateComPortMenu(TCOMPort& port, QWidget* parent, std::function<void(con
 /// failure shows "Unable to open COM port". Returns whether the port is open afterwards.
 bool ChoosePort(TCOMPort& port, const TPortEntry& entry, QWidget* parent);
 
+/// Answers "--help" and "--version" before the program makes its application object, so that they need no
+/// display (ProgramStart::AnswerWithoutDisplay); the program's title and \a aboutKey as for StartTestProgram.
+/// The exit status when it answered, nothing when the program goes on.
+[[nodiscard]] std::optional<int> AnswerWithoutDisplay(int argc, char** argv, const QString& title,
+                                                      const char* aboutKey);
+
 /// The start both programs share: the application title (which names the settings and data folder), the
 /// command line ("--help" and "--version" answered, an unknown option refused; \a aboutKey says what the
 /// program is), the single-instance check on instance, the language from the settings and the data folders.

@@ -2649,10 +2649,6 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
         <source>About</source>
         <translation>Info</translation>
     </message>
-    <message id="IDS_BADUNITTYPE">
-        <source>Failed to read unit type in file</source>
-        <translation>Gerätetyp in der Datei nicht lesbar</translation>
-    </message>
     <message id="IDS_BUILD">
         <source>Build</source>
         <translation>Build</translation>
@@ -3020,26 +3016,6 @@ alle Live-Datenfenster und alle anderen Anwendungen schließen</translation>
     <message id="IDS_Accuracy">
         <source>Accuracy</source>
         <translation>Genauigkeit</translation>
-    </message>
-    <message id="IDS_Dir">
-        <source>Dir</source>
-        <translation>Ri</translation>
-    </message>
-    <message id="IDS_Avg">
-        <source>Avg</source>
-        <translation>Mit</translation>
-    </message>
-    <message id="IDS_MEAN">
-        <source>MEAN</source>
-        <translation>MITTEL</translation>
-    </message>
-    <message id="IDS_StdDev">
-        <source>StdDev</source>
-        <translation>StdAbw</translation>
-    </message>
-    <message id="IDS_StatAcc">
-        <source>StatAcc</source>
-        <translation>StatGen</translation>
     </message>
     <message id="IDS_STOPPED">
         <source>STOPPED</source>
@@ -8082,8 +8058,8 @@ PC-Dateiverwaltung wirklich schließen?</translation>
         <translation>Nach dem Schreiben zurückgelesen, weicht der Speicher der Einheit ab Adresse $%1 von dem Geschriebenen ab.</translation>
     </message>
     <message id="IDS_CMS_WRONGSIZE">
-        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
-        <translation>%1 wurde nicht geladen: nach der Kopfzeile enthält die Datei %2 Byte Einstellungen, die Einstellungen eines Moduls umfassen aber %3 Byte.</translation>
+        <source>After its header line it holds %1 bytes of settings, where a module's settings are %2 bytes.</source>
+        <translation>Nach der Kopfzeile enthält die Datei %1 Byte Einstellungen, die Einstellungen eines Moduls umfassen aber %2 Byte.</translation>
     </message>
     <message id="IDS_NOTESTFOUND">
         <source>No test was found in this file with the current test set-up.</source>
@@ -8824,6 +8800,10 @@ PC-Dateiverwaltung wirklich schließen?</translation>
     <message id="IDS_RZ_RESETDIRECTIONF8">
         <source>Reset direction [F8]</source>
         <translation>Richtung zurücksetzen [F8]</translation>
+    </message>
+    <message id="IDS_CMS_NOTSETTINGS">
+        <source>It is not a module settings file: its first line gives no unit type and serial number.</source>
+        <translation>Dies ist keine Moduleinstellungsdatei: ihre erste Zeile nennt weder Gerätetyp noch Seriennummer.</translation>
     </message>
 </context>
 </TS>

@@ -2649,10 +2649,6 @@ any live data windows and all other applications</translation>
         <source>About</source>
         <translation>About</translation>
     </message>
-    <message id="IDS_BADUNITTYPE">
-        <source>Failed to read unit type in file</source>
-        <translation>Failed to read unit type in file</translation>
-    </message>
     <message id="IDS_BUILD">
         <source>Build</source>
         <translation>Build</translation>
@@ -3020,26 +3016,6 @@ any live data windows and all other applications</translation>
     <message id="IDS_Accuracy">
         <source>Accuracy</source>
         <translation>Accuracy</translation>
-    </message>
-    <message id="IDS_Dir">
-        <source>Dir</source>
-        <translation>Dir</translation>
-    </message>
-    <message id="IDS_Avg">
-        <source>Avg</source>
-        <translation>Avg</translation>
-    </message>
-    <message id="IDS_MEAN">
-        <source>MEAN</source>
-        <translation>MEAN</translation>
-    </message>
-    <message id="IDS_StdDev">
-        <source>StdDev</source>
-        <translation>StdDev</translation>
-    </message>
-    <message id="IDS_StatAcc">
-        <source>StatAcc</source>
-        <translation>StatAcc</translation>
     </message>
     <message id="IDS_STOPPED">
         <source>STOPPED</source>
@@ -8082,8 +8058,8 @@ Are you sure you want to close PC file manager?</translation>
         <translation>Read back after writing, the unit's memory differs from what was written at address $%1.</translation>
     </message>
     <message id="IDS_CMS_WRONGSIZE">
-        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
-        <translation>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</translation>
+        <source>After its header line it holds %1 bytes of settings, where a module's settings are %2 bytes.</source>
+        <translation>After its header line it holds %1 bytes of settings, where a module's settings are %2 bytes.</translation>
     </message>
     <message id="IDS_NOTESTFOUND">
         <source>No test was found in this file with the current test set-up.</source>
@@ -8824,6 +8800,10 @@ Are you sure you want to close PC file manager?</translation>
     <message id="IDS_RZ_RESETDIRECTIONF8">
         <source>Reset direction [F8]</source>
         <translation>Reset direction [F8]</translation>
+    </message>
+    <message id="IDS_CMS_NOTSETTINGS">
+        <source>It is not a module settings file: its first line gives no unit type and serial number.</source>
+        <translation>It is not a module settings file: its first line gives no unit type and serial number.</translation>
     </message>
 </context>
 </TS>

@@ -2649,10 +2649,6 @@ les fenêtres de données en direct et toutes les autres applications</translati
         <source>About</source>
         <translation>À propos</translation>
     </message>
-    <message id="IDS_BADUNITTYPE">
-        <source>Failed to read unit type in file</source>
-        <translation>Impossible de lire le type d'unité dans le fichier</translation>
-    </message>
     <message id="IDS_BUILD">
         <source>Build</source>
         <translation>Build</translation>
@@ -3020,26 +3016,6 @@ les fenêtres de données en direct et toutes les autres applications</translati
     <message id="IDS_Accuracy">
         <source>Accuracy</source>
         <translation>Précision</translation>
-    </message>
-    <message id="IDS_Dir">
-        <source>Dir</source>
-        <translation>Dir</translation>
-    </message>
-    <message id="IDS_Avg">
-        <source>Avg</source>
-        <translation>Moy</translation>
-    </message>
-    <message id="IDS_MEAN">
-        <source>MEAN</source>
-        <translation>MOYENNE</translation>
-    </message>
-    <message id="IDS_StdDev">
-        <source>StdDev</source>
-        <translation>ÉcartT</translation>
-    </message>
-    <message id="IDS_StatAcc">
-        <source>StatAcc</source>
-        <translation>PrécSt</translation>
     </message>
     <message id="IDS_STOPPED">
         <source>STOPPED</source>
@@ -8082,8 +8058,8 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
         <translation>Relue après l'écriture, la mémoire de l'unité diffère de ce qui a été écrit à l'adresse $%1.</translation>
     </message>
     <message id="IDS_CMS_WRONGSIZE">
-        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
-        <translation>%1 n'a pas été chargé : après sa ligne d'en-tête, il contient %2 octets de réglages, alors que les réglages d'un module font %3 octets.</translation>
+        <source>After its header line it holds %1 bytes of settings, where a module's settings are %2 bytes.</source>
+        <translation>Après sa ligne d'en-tête, il contient %1 octets de réglages, alors que les réglages d'un module font %2 octets.</translation>
     </message>
     <message id="IDS_NOTESTFOUND">
         <source>No test was found in this file with the current test set-up.</source>
@@ -8824,6 +8800,10 @@ Voulez-vous vraiment fermer le gestionnaire de fichiers PC ?</translation>
     <message id="IDS_RZ_RESETDIRECTIONF8">
         <source>Reset direction [F8]</source>
         <translation>Réinitialiser le sens [F8]</translation>
+    </message>
+    <message id="IDS_CMS_NOTSETTINGS">
+        <source>It is not a module settings file: its first line gives no unit type and serial number.</source>
+        <translation>Ce n'est pas un fichier de réglages de module : sa première ligne ne donne ni type d'unité ni numéro de série.</translation>
     </message>
 </context>
 </TS>

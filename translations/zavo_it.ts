@@ -2649,10 +2649,6 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
         <source>About</source>
         <translation>Informazioni</translation>
     </message>
-    <message id="IDS_BADUNITTYPE">
-        <source>Failed to read unit type in file</source>
-        <translation>Impossibile leggere il tipo di unità nel file</translation>
-    </message>
     <message id="IDS_BUILD">
         <source>Build</source>
         <translation>Build</translation>
@@ -3020,26 +3016,6 @@ le finestre dei dati in tempo reale e tutte le altre applicazioni</translation>
     <message id="IDS_Accuracy">
         <source>Accuracy</source>
         <translation>Precisione</translation>
-    </message>
-    <message id="IDS_Dir">
-        <source>Dir</source>
-        <translation>Dir</translation>
-    </message>
-    <message id="IDS_Avg">
-        <source>Avg</source>
-        <translation>Med</translation>
-    </message>
-    <message id="IDS_MEAN">
-        <source>MEAN</source>
-        <translation>MEDIA</translation>
-    </message>
-    <message id="IDS_StdDev">
-        <source>StdDev</source>
-        <translation>DevStd</translation>
-    </message>
-    <message id="IDS_StatAcc">
-        <source>StatAcc</source>
-        <translation>PrecSt</translation>
     </message>
     <message id="IDS_STOPPED">
         <source>STOPPED</source>
@@ -8082,8 +8058,8 @@ Chiudere davvero il gestore file PC?</translation>
         <translation>Riletta dopo la scrittura, la memoria dell'unità differisce da quanto scritto all'indirizzo $%1.</translation>
     </message>
     <message id="IDS_CMS_WRONGSIZE">
-        <source>%1 was not loaded: after its header line it holds %2 bytes of settings, where a module's settings are %3 bytes.</source>
-        <translation>%1 non è stato caricato: dopo la riga d'intestazione contiene %2 byte di impostazioni, mentre le impostazioni di un modulo sono di %3 byte.</translation>
+        <source>After its header line it holds %1 bytes of settings, where a module's settings are %2 bytes.</source>
+        <translation>Dopo la riga d'intestazione contiene %1 byte di impostazioni, mentre le impostazioni di un modulo sono di %2 byte.</translation>
     </message>
     <message id="IDS_NOTESTFOUND">
         <source>No test was found in this file with the current test set-up.</source>
@@ -8824,6 +8800,10 @@ Chiudere davvero il gestore file PC?</translation>
     <message id="IDS_RZ_RESETDIRECTIONF8">
         <source>Reset direction [F8]</source>
         <translation>Azzera direzione [F8]</translation>
+    </message>
+    <message id="IDS_CMS_NOTSETTINGS">
+        <source>It is not a module settings file: its first line gives no unit type and serial number.</source>
+        <translation>Non è un file di impostazioni del modulo: la sua prima riga non indica il tipo di unità e il numero di serie.</translation>
     </message>
 </context>
 </TS>

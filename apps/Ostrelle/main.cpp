@@ -14,13 +14,21 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);
-    QApplication::setStyle(new IconStyle);
-    QApplication::setApplicationName(QLatin1String(Ostrelle::TOstrelleProgram::Title));
     // The calibration phrase is an argument like a file's name, and so not among the options the help lists.
     const TCommandLineSyntax syntax{QStringLiteral("Ostrelle"), "IDS_CMD_OS_ABOUT", {}, "IDS_CMD_FILE",
                                   "IDS_CMD_OS_FILE"};
+    const QString title = QLatin1String(Ostrelle::TOstrelleProgram::Title);
+    // "--help" and "--version" need no display: answered before the windows' application object exists.
+    if (const std::optional<int> end =
+            ProgramStart::AnswerWithoutDisplay(argc, argv, [&](const QStringList& arguments) {
+                return ProgramStart::TEarlyCommandLine{title, syntax,
+                                                       ProgramStart::ParseCommandLine(syntax, arguments)};
+            }))
+        return *end;
+    QApplication app(argc, argv);
+    FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);
+    QApplication::setStyle(new IconStyle);
+    QApplication::setApplicationName(title);
     const TCommandLine line = ProgramStart::ParseCommandLine(syntax, QCoreApplication::arguments().mid(1));
     if (line.Do != TCommandLine::Action::Run)
         return ProgramStart::AnswerCommandLine(syntax, line);

@@ -37,6 +37,13 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
+    // "--help" and "--version" need no display: answered before the windows' application object exists.
+    if (const std::optional<int> end =
+            ProgramStart::AnswerWithoutDisplay(argc, argv, [](const QStringList& arguments) {
+                const TZavoToolsStart start = ZavoToolsStart(arguments);
+                return ProgramStart::TEarlyCommandLine{start.Title, ZavoToolsCommandLine(), start.Line};
+            }))
+        return *end;
     QApplication app(argc, argv);
     // The logger link watches devices from the start.
     FontConfigurationReader fontConfiguration(FontConfigurationReader::Preload::UdevModule);

@@ -12,6 +12,9 @@ ZAVO_READ_FONT_CONFIGURATION_AT_LOAD
 
 int main(int argc, char** argv)
 {
+    if (const std::optional<int> end =
+            TestPrograms::AnswerWithoutDisplay(argc, argv, QStringLiteral("ZoreRedar"), "IDS_CMD_ZR_ABOUT"))
+        return *end;
     QApplication app(argc, argv);
     FontConfigurationReader fontConfiguration;
     QApplication::setStyle(new IconStyle);

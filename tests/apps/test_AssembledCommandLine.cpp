@@ -1,13 +1,16 @@
-// The command lines of the built programs: each answers "--help" and "--version" and refuses an unknown
-// option, and a file when it opens none, without starting. A logged-data file given to ZavoTools as
-// assembled, as a file manager gives it: on the command line of the first start, or handed over by a second
-// start of the built program through the single-instance server. In every edition with a graph the file is
-// drawn in the chart, the data window and the map.
-#include "AssembledProgram.h"
+// The command lines of the built programs: each answers "--help" and "--version", with a display or without,
+// in the language stored or else the desktop's, and refuses an unknown option, and a file when it opens none,
+// without starting. A logged-data file given to ZavoTools as assembled, as a file manager gives it: on the
+// command line of the first start, or handed over by a second start of the built program through the
+// single-instance server. In every edition with a graph the file is drawn in the chart, the data window and
+// the map. A configuration file opens the configuration dialog on it.
+#include "FirstStartProgram.h"
 
 #include "support/SimulatedTestDrive.h"
 #include "support/TestSupport.h"
 
+#include "config/uConfig.h"
+#include "config/uConfigDialog.h"
 #include "core/uCheckPrevInst.h"
 #include "core/uGlobal_Variables.h"
 #include "core/uSingleInstance.h"
@@ -35,49 +38,9 @@ struct CommandLineCase {
     bool SecondStart; ///< handed over by a second start, else on the first start's command line
 };
 
-class CommandLineFile : public AssembledProgram, public ::testing::WithParamInterface<CommandLineCase>
+class CommandLineFile : public FirstStartProgram, public ::testing::WithParamInterface<CommandLineCase>
 {
 protected:
-    void SetUp() override
-    {
-        AssembledProgram::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        // The single-instance socket goes to a folder of this test's own, shared with its second start.
-        savedTemp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", folder.path().toLocal8Bit());
-    }
-    void TearDown() override
-    {
-        if (checkPrevInst && main)
-            main->SetCheckPrevInst(nullptr);
-        checkPrevInst.reset();
-        instance.reset();
-        AssembledProgram::TearDown();
-        qputenv("TMPDIR", savedTemp);
-    }
-
-    /// Starts edition \a edition for the first time as main() does: the single-instance check with
-    /// \a arguments, then the previous-instance service before the window first shows.
-    void startWith(int edition, const QStringList& arguments)
-    {
-        const TZavoToolsStart start =
-            ZavoToolsStart(QStringList{QStringLiteral("--edition"), QString::number(edition)} + arguments);
-        options.Title = start.Title;
-        options.Caption = start.Caption;
-        options.StartedWithArguments = !start.Arguments.isEmpty();
-        firstStart = true;
-        instance = std::make_unique<TSingleInstance>(start.Caption);
-        ASSERT_EQ(instance->Check(start.Arguments), TSingleInstance::Outcome::First);
-        ASSERT_TRUE(instance->Listening());
-        beforeFirstShow = [this, start] {
-            subsystems.FileRoutines->ShowReportWindow = false;
-            checkPrevInst =
-                std::make_unique<TCheckPrevInst>(*main, start.Arguments, instance.get(), nullptr, start.Title);
-            main->SetCheckPrevInst(checkPrevInst.get());
-        };
-        AssembledProgram::start();
-    }
-
     /// The built program started again with the edition and the file, as a file manager starts it; true when it
     /// handed the file over and ended.
     bool secondStart(int edition, const QString& path)
@@ -96,11 +59,6 @@ protected:
             return false;
         return process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
     }
-
-    QTemporaryDir folder;
-    QByteArray savedTemp;
-    std::unique_ptr<TSingleInstance> instance;
-    std::unique_ptr<TCheckPrevInst> checkPrevInst;
 };
 
 // A run of a minute heading north-east at speeds that vary, ten samples a second.
@@ -198,6 +156,24 @@ INSTANTIATE_TEST_SUITE_P(
                       CommandLineCase{"Edition4SecondStart", 4, true}),
     [](const ::testing::TestParamInfo<CommandLineCase>& info) { return info.param.Name; });
 
+// A configuration file opened from a file manager comes as a data file does, on the command line: the
+// configuration dialog opens in load mode on it, the sections it holds ticked for the user to apply.
+TEST_F(CommandLineFile, AConfigurationFileOpensTheLoadDialogOnItsSections)
+{
+    const QString path = folder.filePath(QStringLiteral("desk top.cvf"));
+    ASSERT_TRUE(QFile::copy(TestSupport::fixture(QStringLiteral("config/desktop_and_runs.cvf")), path));
+    startWith(0, {path});
+    ASSERT_TRUE(waitFor([&] { return subsystems.Config->Dialog() != nullptr; }, 30000));
+    TConfigDialog* dialog = subsystems.Config->Dialog();
+    EXPECT_EQ(dialog->Mode(), 0);
+    for (ConfigFile::Section section : {ConfigFile::Section::Desktop, ConfigFile::Section::GraphRuns})
+        EXPECT_TRUE(dialog->Box(section)->isEnabled() && dialog->Box(section)->isChecked()) << int(section);
+    EXPECT_FALSE(dialog->Box(ConfigFile::Section::ReportGenerator)->isEnabled());
+    EXPECT_TRUE(dialog->ApplyItem()->isEnabled());
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
+    dialog->close();
+}
+
 namespace
 {
 struct BuiltProgram {
@@ -231,8 +207,15 @@ std::map<QString, QByteArray> filesUnder(const QString& root, const QString& cac
     return files;
 }
 
+// The desktop a program is started on.
+struct Desktop {
+    QString Lang = QStringLiteral("C.UTF-8"); ///< LANG, the only locale variable set
+    bool Display = true;                      ///< false: no display and no platform named, as over ssh
+};
+
 // Runs \a program with \a arguments in a home of its own, with \a language stored in its settings (0: none).
-Answer run(const BuiltProgram& program, const QStringList& arguments, int language = 0)
+Answer run(const BuiltProgram& program, const QStringList& arguments, int language = 0,
+           const Desktop& desktop = {})
 {
     QTemporaryDir home;
     const QString settings = home.filePath(QStringLiteral("config/Corvantis/%1.ini").arg(program.Title));
@@ -256,6 +239,12 @@ Answer run(const BuiltProgram& program, const QStringList& arguments, int langua
     environment.insert(QStringLiteral("TMPDIR"), home.path());
     environment.insert(QStringLiteral("CORVANTIS_HOME"), home.filePath(QStringLiteral("data")));
     environment.insert(QStringLiteral("ASAN_OPTIONS"), QStringLiteral("detect_leaks=0"));
+    for (const char* name : {"LC_ALL", "LC_MESSAGES", "LANGUAGE"})
+        environment.remove(QLatin1String(name));
+    environment.insert(QStringLiteral("LANG"), desktop.Lang);
+    if (!desktop.Display)
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+            environment.remove(QLatin1String(name));
     QProcess process;
     process.setProcessEnvironment(environment);
     process.start(program.Path != nullptr ? QString::fromLocal8Bit(program.Path)
@@ -328,6 +317,48 @@ TEST_P(BuiltPrograms, AnswerHelpAndVersionAndRefuseWhatTheyDoNotTakeWithoutStart
     EXPECT_EQ(german.ExitCode, 0);
     EXPECT_TRUE(german.StartedNothing);
     EXPECT_TRUE(german.Out.startsWith(QStringLiteral("Aufruf: ") + name)) << german.Out.toStdString();
+}
+
+// Where there is no display (over ssh, in a script) "--help" and "--version" still print and end: they are
+// answered before the application object of the windows, which needs one, is made.
+TEST_P(BuiltPrograms, AnswerHelpAndVersionWithoutADisplay)
+{
+    const BuiltProgram& program = GetParam();
+    const QString name = QString::fromLatin1(program.Name);
+    const Desktop overSsh{QStringLiteral("C.UTF-8"), false};
+    const Answer help = run(program, {QStringLiteral("--help")}, 0, overSsh);
+    EXPECT_EQ(help.ExitCode, 0) << help.Err.toStdString();
+    EXPECT_TRUE(help.Out.startsWith(QStringLiteral("Usage: ") + name)) << help.Out.toStdString();
+    EXPECT_TRUE(help.Err.isEmpty()) << help.Err.toStdString();
+    EXPECT_TRUE(help.StartedNothing);
+    const Answer version = run(program, {QStringLiteral("-v")}, 0, overSsh);
+    EXPECT_EQ(version.ExitCode, 0) << version.Err.toStdString();
+    EXPECT_EQ(version.Out, name + QLatin1Char(' ') + TVersionInfo::GetProgramVersion() + QLatin1Char('\n'));
+    EXPECT_TRUE(version.StartedNothing);
+}
+
+// With no language stored (a first start) a program speaks the desktop's language when it is one of the four;
+// a language stored holds, whatever the desktop's. Each program is started under a desktop of another
+// language.
+TEST_P(BuiltPrograms, SpeakTheDesktopsLanguageUntilOneIsStored)
+{
+    const BuiltProgram& program = GetParam();
+    const std::map<std::string, std::pair<const char*, const char*>> desktops = {
+        {"ZavoTools", {"fr_FR.UTF-8", "Utilisation : "}},
+        {"Ravurazez", {"de_AT.UTF-8", "Aufruf: "}},
+        {"ZoreRedar", {"it_IT.UTF-8", "Uso: "}},
+        {"Ostrelle", {"fr_CA.UTF-8", "Utilisation : "}},
+    };
+    const auto& [lang, usage] = desktops.at(program.Name);
+    const Desktop desktop{QLatin1String(lang), false};
+    const Answer first = run(program, {QStringLiteral("--help")}, 0, desktop);
+    EXPECT_EQ(first.ExitCode, 0) << first.Err.toStdString();
+    EXPECT_TRUE(first.Out.startsWith(QLatin1String(usage) + QLatin1String(program.Name)))
+        << first.Out.toStdString();
+    EXPECT_TRUE(first.StartedNothing);
+    const Answer english = run(program, {QStringLiteral("--help")}, 1, desktop);
+    EXPECT_TRUE(english.Out.startsWith(QStringLiteral("Usage: ") + QLatin1String(program.Name)))
+        << english.Out.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(

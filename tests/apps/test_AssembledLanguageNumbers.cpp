@@ -2,7 +2,8 @@
 // language's own form (the decimal comma), on a recording (the strip's run time, the file summary, the graph's
 // Data window and its gate width, About, the Repair's message) and on a logger (the set-up's channel-use bar,
 // Output Configure, the production test's grids); a number shown or typed in that form reads back as the
-// number it is. ZoreRedar's results grid and every program's About take the same form.
+// number it is, and one typed with the point as well. ZoreRedar's results grid and every program's About take
+// the same form.
 #include "AssembledProgram.h"
 #include "CircuitWithAHole.h"
 #include "ReportGeneratorProgram.h"
@@ -20,6 +21,9 @@
 #include "core/uRadiusOfTurn.h"
 #include "core/uZAVOSummary.h"
 #include "graph/TKalmanFilter_Form.h"
+#include "graph/uCustomGraph.h"
+#include "graph/uCustomRange.h"
+#include "graph/uGraphChart.h"
 #include "graph/uGraph.h"
 #include "graph/uGraphGrid.h"
 #include "graph/uGraphService.h"
@@ -34,6 +38,7 @@
 #include "setupforms/uZVLOPConfig.h"
 #include "testprograms/uTestAbout.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -43,6 +48,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QWidgetAction>
+#include <qcustomplot.h>
 
 #include <functional>
 
@@ -292,6 +298,26 @@ TEST_F(LanguageNumbersProgram, ANumberInTheLanguagesFormReadsBackAsItself)
         emit width->returnPressed();
         EXPECT_DOUBLE_EQ(GlobalVariables->SplitInfo.GateWidth, 12.5);
         EXPECT_EQ(width->text(), QStringLiteral("12,50"));
+
+        // The custom graph's range reads a typed number by the same rule: the point is taken in every
+        // language, and "1.500" is one and a half, never fifteen hundred.
+        graph()->Item(QStringLiteral("CustomGraph_Item"))->trigger();
+        auto* custom = graph()->Chart()->findChild<TCustomGraph*>();
+        ASSERT_NE(custom, nullptr);
+        custom->XAxis_ListClick(1, TCustomGraph::EntryText(*GlobalVariables, 4));
+        custom->UpdateGraph();
+        custom->findChild<QAction*>(QStringLiteral("AxisRange_Item"))->trigger();
+        TCustomRange* range = custom->RangeDialog();
+        ASSERT_NE(range, nullptr);
+        const std::pair<int, QString> typed[] = {{2, QStringLiteral("1.500")}, {3, QStringLiteral("0,25")}};
+        for (const auto& [box, text] : typed) {
+            range->Box(1, box)->setText(text);
+            emit range->Box(1, box)->textEdited(text);
+        }
+        dialogs.clearCalls();
+        range->Apply_ItemClick();
+        EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
+        EXPECT_EQ(custom->Plot()->yAxis->range(), QCPRange(0.25, 1.5));
     }
 }
 

@@ -27,7 +27,10 @@
 #include "moduleprogram/uOstrelleProgram.h"
 #include "reports/uRepGen.h"
 #include "reports/uReportGeneratorService.h"
+#include "testprograms/TestProgramFixture.h"
+#include "testprograms/uRavurazezForm.h"
 #include "testprograms/uTestAbout.h"
+#include "testprograms/uZoreredarForm.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +39,7 @@
 #include <QLabel>
 #include <QMap>
 #include <QProcess>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -481,6 +485,54 @@ TEST_F(LanguagesProgram, TheSmallProgramsAboutWindowsAndTheSpeedUnitSpeakTheLang
                 for (const QString& word : english)
                     EXPECT_FALSE(text.contains(word)) << text.toStdString();
         }
+    }
+}
+
+// A first start, with no language stored, speaks the desktop's language when it is one of the four and stores
+// it: ZavoTools, and the coastdown and aquaplaning programs, which have no language menu, in German under a
+// German desktop. A language the user then chooses in Options holds at the next start, whatever the
+// desktop's.
+TEST_F(LanguagesProgram, AFirstStartSpeaksTheDesktopsLanguageAndAChosenOneHolds)
+{
+    const QLocale german(QLocale::German, QLocale::Germany);
+    const auto stored = [] {
+        return RegistryRoutines.IntegerValue(QStringLiteral("\\Options"), QStringLiteral("Language"), 0,
+                                             RegistryRead, false);
+    };
+    ASSERT_EQ(stored(), 0);
+    ProgramStart::LoadStoredLanguage(true, german);
+    EXPECT_EQ(Translations::language(), int(Translations::German));
+    EXPECT_EQ(stored(), 3);
+    start();
+    EXPECT_TRUE(main->Item(QStringLiteral("German_Item"))->isChecked());
+    main->Item(QStringLiteral("English_Item"))->trigger();
+    EXPECT_EQ(stored(), 1);
+    ProgramStart::LoadStoredLanguage(true, german);
+    EXPECT_EQ(Translations::language(), int(Translations::English));
+
+    for (const char* title : {"Ravurazez", "ZoreRedar"}) {
+        SCOPED_TRACE(title);
+        const TestProgramTest::Environment env{QLatin1String(title)};
+        ASSERT_EQ(stored(), 0);
+        ProgramStart::LoadStoredLanguage(true, german);
+        EXPECT_EQ(Translations::language(), int(Translations::German));
+        EXPECT_EQ(stored(), 3);
+        QString shown, expected;
+        if (QLatin1String(title) == QLatin1String("Ravurazez")) {
+            TestPrograms::TForm1 form;
+            form.StartUp();
+            shown = form.findChild<QLabel*>(QStringLiteral("UnitLabel"))->text();
+            expected = text("IDS_Speed") + QStringLiteral(" ") + text("IDS_RZ_KMH");
+        } else {
+            TestPrograms::TZoreredarForm form;
+            form.StartUp();
+            shown = form.findChild<QPushButton*>(QStringLiteral("CalibrateButton"))->text();
+            expected = text("IDS_ZR_CALIBRATE");
+        }
+        EXPECT_TRUE(shown.startsWith(expected)) << shown.toStdString();
+        EXPECT_FALSE(shown.startsWith(Translations::everyLanguage("IDS_ZR_CALIBRATE").front()) ||
+                     shown.startsWith(QStringLiteral("Speed ")))
+            << shown.toStdString();
     }
 }
 

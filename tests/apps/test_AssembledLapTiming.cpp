@@ -166,6 +166,9 @@ protected:
         main->Item(QStringLiteral("RealTimePlot"))->trigger();
         ASSERT_NE(lapTiming(), nullptr);
     }
+    /// Sets \a gate across the track where the loaded file's vehicle was at \a sample, from where it was ten
+    /// samples before: the step onto that sample is its crossing.
+    static void setGateAt(TSplitRecord& gate, int sample);
 
     QTemporaryDir files;
     SimulatedLogger sim;
@@ -750,6 +753,15 @@ QList<SimulatedCircuit::TSample> wholeSampleLaps(int lapSamples, int laps, int s
     }
     return drive;
 }
+
+void LapTimingProgram::setGateAt(TSplitRecord& gate, int sample)
+{
+    const TStandardChannel& ch = GlobalVariables->StandardChannel;
+    gate.Latitude1 = ch.Latitude.GetValue(0, sample);
+    gate.Longitude1 = ch.Longitude.GetValue(0, sample);
+    gate.Latitude2 = ch.Latitude.GetValue(0, sample - 10);
+    gate.Longitude2 = ch.Longitude.GetValue(0, sample - 10);
+}
 } // namespace
 
 // A replay stopped while the run's clock holds a sample: the vehicle stood just short of the split line, and
@@ -807,17 +819,10 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
     ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(laps, 20));
     ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QString::number(splits)));
 
-    const TStandardChannel& ch = GlobalVariables->StandardChannel;
-    const auto setAt = [&ch](TSplitRecord& gate, int sample) {
-        gate.Latitude1 = ch.Latitude.GetValue(0, sample);
-        gate.Longitude1 = ch.Longitude.GetValue(0, sample);
-        gate.Latitude2 = ch.Latitude.GetValue(0, sample - 10);
-        gate.Longitude2 = ch.Longitude.GetValue(0, sample - 10);
-    };
     TSplitInfo& gates = GlobalVariables->SplitInfo;
-    setAt(gates.StartFinish, Standing + gateAt[0]);
+    setGateAt(gates.StartFinish, Standing + gateAt[0]);
     for (int s = 1; s <= splits; ++s)
-        setAt(gates.Splits[size_t(s)], Standing + gateAt[s]);
+        setGateAt(gates.Splits[size_t(s)], Standing + gateAt[s]);
     main->RefreshSplits();
 
     lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
@@ -836,4 +841,51 @@ TEST_F(LapTimingProgram, AReplayedFileCrossesTheGatesSetAtItsOwnSamplesOnThoseSa
         for (int s = 1; s <= splits; ++s)
             EXPECT_EQ(cell(s + 1, lap).toStdString(), sectors[s - 1].toStdString()) << "lap " << lap << " split " << s;
     }
+}
+
+// The times grid of a replay shows its lap and split times with the language's decimal separator in French,
+// German and Italian, as every other time on screen; the times saved, as CSV and as text, keep the point.
+TEST_F(LapTimingProgram, AReplaysTimesAreShownInTheLanguagesFormAndSavedWithThePoint)
+{
+    constexpr int LapSamples = 200, Laps = 3, Standing = 30;
+    const QList<SimulatedCircuit::TSample> laps = wholeSampleLaps(LapSamples, Laps, Standing);
+    ASSERT_NO_FATAL_FAILURE(openRealTimePlotOn(laps, 20));
+    ASSERT_TRUE(GlobalVariables->SetNumberOfSplits(QStringLiteral("1")));
+    setGateAt(GlobalVariables->SplitInfo.StartFinish, Standing + 20);
+    setGateAt(GlobalVariables->SplitInfo.Splits[1], Standing + 38); // 18 samples: 0.90 s
+    main->RefreshSplits();
+    lapTiming()->findChild<QAction*>(QStringLiteral("Speed0"))->trigger();
+
+    QTemporaryDir folder;
+    for (int language : {Translations::French, Translations::German, Translations::Italian}) {
+        SCOPED_TRACE(Translations::languageCode(language).toStdString());
+        ASSERT_TRUE(Translations::load(language));
+        const QString separator = QLocale().decimalPoint();
+        ASSERT_EQ(separator, QStringLiteral(","));
+        menuItem("ResetData")->trigger();
+        QSignalSpy finished(lapTiming(), &TLapTiming::replayFinished);
+        menuItem("ReplayFile")->trigger();
+        ASSERT_TRUE(waitFor([&] { return finished.size() == 1; }, 20000));
+        ASSERT_GE(lapTiming()->SplitTimes()->Times().ColumnCount(), 2);
+        EXPECT_EQ(cell(1, 1).toStdString(), ("00:10" + separator + "00").toStdString());
+        EXPECT_EQ(cell(2, 1).toStdString(), ("00:00" + separator + "90").toStdString());
+        EXPECT_EQ(cell(3, 1).toStdString(), ("00:09" + separator + "10").toStdString());
+
+        dialogs.pushPath(folder.filePath(QStringLiteral("laps.csv")));
+        dialogs.pushFilter(0);
+        ASSERT_TRUE(lapTiming()->SaveLapTimes());
+        dialogs.pushPath(folder.filePath(QStringLiteral("laps.txt")));
+        dialogs.pushFilter(1);
+        ASSERT_TRUE(lapTiming()->SaveLapTimes());
+        for (const char* name : {"laps.csv", "laps.txt"}) {
+            QFile saved(folder.filePath(QLatin1String(name)));
+            ASSERT_TRUE(saved.open(QIODevice::ReadOnly)) << name;
+            const QByteArray text = saved.readAll();
+            EXPECT_TRUE(text.contains("00:10.00")) << name << "\n" << text.toStdString();
+            EXPECT_TRUE(text.contains("00:00.90")) << name << "\n" << text.toStdString();
+            EXPECT_FALSE(text.contains("00:10,00") || text.contains("00:00,90")) << name << "\n"
+                                                                                 << text.toStdString();
+        }
+    }
+    (void)Translations::load(Translations::English);
 }

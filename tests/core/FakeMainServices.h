@@ -145,6 +145,10 @@ public:
     }
     void SaveReportDefaults() override { m_log.add(QStringLiteral("SaveReportDefaults")); }
     void LoadConfiguration() override { m_log.add(QStringLiteral("LoadConfiguration")); }
+    void OpenConfigurationFile(const QString& path) override
+    {
+        m_log.add(QStringLiteral("OpenConfigurationFile ") + path);
+    }
     void LoadReportDefaults(bool flag) override { m_log.add(QStringLiteral("LoadReportDefaults %1").arg(flag)); }
 
 private:

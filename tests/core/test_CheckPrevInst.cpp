@@ -44,6 +44,8 @@ TEST(CheckPrevInst, FileKindFollowsTheExtensionInAnyCase)
         {"/d/run.zav", TCommandLineFileKind::DataFile},  {"/d/RUN1.ZAV", TCommandLineFileKind::DataFile},
         {"/d/a.Ksn", TCommandLineFileKind::DataFile},    {"/d/track.spl", TCommandLineFileKind::SplitFile},
         {"/d/track.KSF", TCommandLineFileKind::SplitFile}, {"/d/notes.txt", TCommandLineFileKind::TextFile},
+        {"/d/desk.cvf", TCommandLineFileKind::ConfigFile},
+        {"/d/Brake Test.CVF", TCommandLineFileKind::ConfigFile},
         {"/d/photo.jpg", TCommandLineFileKind::Other},   {"/d/noextension", TCommandLineFileKind::Other},
         {"/d/run.zav.bak", TCommandLineFileKind::Other}, {"  ", TCommandLineFileKind::None},
         {"", TCommandLineFileKind::None}};

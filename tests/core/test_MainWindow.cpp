@@ -347,8 +347,10 @@ TEST_F(MainWindowTest, CommandLineFilesOpenByKindOrTellWhyNot)
         {TCommandLineFileKind::DataFile, true,
          {QStringLiteral("WithPresetFile /data/run 1.zav"), QStringLiteral("LoadWithDialog 1")}},
         {TCommandLineFileKind::SplitFile, true, {QStringLiteral("LoadSplitFile /data/run 1.zav")}},
+        {TCommandLineFileKind::ConfigFile, true, {QStringLiteral("OpenConfigurationFile /data/run 1.zav")}},
         {TCommandLineFileKind::DataFile, false, {}},
         {TCommandLineFileKind::SplitFile, false, {}},
+        {TCommandLineFileKind::ConfigFile, false, {}},
     };
     start({});
     for (const Case& c : cases) {

@@ -4,6 +4,8 @@
 
 #include "core/uMathsFunctions.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -164,19 +166,19 @@ INSTANTIATE_TEST_SUITE_P(Table, RangeKeys,
 
 TEST(CustomRange, ApplyChecksEachAxis)
 {
-    const QLocale c = QLocale::c();
-    const TRangeApply good = ApplyCustomRange({"10", "-10", "5.5", "0"}, true, c);
+    const TestSupport::DefaultLocale english(QLocale::c());
+    const TRangeApply good = ApplyCustomRange({"10", "-10", "5.5", "0"}, true);
     ASSERT_TRUE(good.X && good.Y);
     EXPECT_EQ(good.X->Maximum, 10.0);
     EXPECT_EQ(good.Y->Minimum, 0.0);
     EXPECT_TRUE(good.MessageKeys.isEmpty());
-    const TRangeApply equal = ApplyCustomRange({"", "", "3", "3"}, false, c);
+    const TRangeApply equal = ApplyCustomRange({"", "", "3", "3"}, false);
     EXPECT_FALSE(equal.Y.has_value());
     EXPECT_EQ(equal.MessageKeys, QStringList{QStringLiteral("IDS_MAXMINY")});
-    const TRangeApply bad = ApplyCustomRange({"x", "0", "1", "y"}, true, c);
+    const TRangeApply bad = ApplyCustomRange({"x", "0", "1", "y"}, true);
     EXPECT_EQ(bad.MessageKeys,
               (QStringList{QStringLiteral("IDS_MAXX_INVALID"), QStringLiteral("IDS_MINY_INVALID")}));
-    const TRangeApply reversed = ApplyCustomRange({"1", "2", "1", "0"}, true, c);
+    const TRangeApply reversed = ApplyCustomRange({"1", "2", "1", "0"}, true);
     EXPECT_EQ(reversed.MessageKeys, QStringList{QStringLiteral("IDS_MAXMINX")});
     EXPECT_TRUE(reversed.Y.has_value());
 }

@@ -9,6 +9,7 @@
 #include "graph/uGraphChart.h"
 #include "platform/Translations.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TestSupport.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -220,6 +221,38 @@ TEST_F(CustomGraphWindow, RangeDialogAppliesGoodRangesAndRefusesBadOnes)
     range->Apply_ItemClick();
     EXPECT_TRUE(dialogs.calls().isEmpty());
     EXPECT_EQ(graph->Plot()->xAxis->range(), QCPRange(30, 70));
+}
+
+// A range typed in the language's form or with the point is read as every typed number is: a French "0.5" is
+// taken, and a German "1.500" is one and a half, not fifteen hundred.
+TEST_F(CustomGraphWindow, RangeBoxesReadTheirNumbersAsEveryFieldDoes)
+{
+    const struct {
+        QLocale locale;
+        const char* maximum;
+        const char* minimum;
+        double upper, lower;
+    } cases[] = {
+        {QLocale(QLocale::French, QLocale::France), "0.5", "-0,25", 0.5, -0.25},
+        {QLocale(QLocale::German, QLocale::Germany), "1.500", "1,25", 1.5, 1.25},
+        {QLocale(QLocale::Italian, QLocale::Italy), "2,5", "0.75", 2.5, 0.75},
+    };
+    graph->XAxis_ListClick(1, entry(4));
+    graph->UpdateGraph();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.locale.name().toStdString());
+        const TestSupport::DefaultLocale language(c.locale);
+        TCustomRange* range = openRange();
+        ASSERT_NE(range, nullptr);
+        dialogs.clearCalls();
+        setBox(range, 1, 2, QLatin1String(c.maximum));
+        setBox(range, 1, 3, QLatin1String(c.minimum));
+        range->Apply_ItemClick();
+        EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
+        EXPECT_EQ(graph->Plot()->yAxis->range(), QCPRange(c.lower, c.upper));
+        range->Close_ItemClick();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 TEST_F(CustomGraphWindow, RangeBoxesTakeOnlyNumbersAndCloseAsksAboutChanges)

@@ -4,6 +4,7 @@
 #include "live/uLiveData.h"
 #include "live/uLiveWindowModel.h"
 #include "platform/Translations.h"
+#include "support/TestSupport.h"
 
 #include "RenderedImage.h"
 
@@ -74,9 +75,13 @@ TEST(LiveData, ValuesFitTwelveCells)
         {1e13, "------------"},         // too wide for the cells
         {nan, "------------"},
     };
+    {
+        const TestSupport::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+        EXPECT_EQ(TLiveData::ReadoutText(1.25), QStringLiteral("000001,25000"));
+    }
+    const TestSupport::DefaultLocale english(QLocale::c());
     for (const auto& c : cases)
         EXPECT_EQ(TLiveData::ReadoutText(c.value), QString::fromLatin1(c.text)) << c.value;
-    EXPECT_EQ(TLiveData::ReadoutText(1.25, QLatin1Char(',')), QStringLiteral("000001,25000"));
 
     TLiveData readout;
     readout.WriteValue(3.5);

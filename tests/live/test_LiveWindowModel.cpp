@@ -5,11 +5,12 @@
 #include "live/uLiveChannels.h"
 #include "live/uLiveWindowModel.h"
 
+#include "support/TestSupport.h"
+
 #include <gtest/gtest.h>
 
 namespace
 {
-const QChar Dot = QLatin1Char('.');
 const QString Degree = QString(QChar(DegreeSign));
 
 struct Sources {
@@ -28,40 +29,41 @@ TEST(LiveTexts, TimeIsRoundedBeforeItIsSplit)
         {45296.789, "12:34:56.79"}, {3600.05, "01:00:00.05"}, {59.999, "00:01:00.00"}, // never 00:00:59.100
         {0.0, "00:00:00.00"},       {86399.994, "23:59:59.99"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(TimeText(c.seconds, Dot), QString::fromLatin1(c.text)) << c.seconds;
-    EXPECT_EQ(TimeText(45296.789, QLatin1Char(',')), QStringLiteral("12:34:56,79"));
+    {
+        const TestSupport::DefaultLocale english(QLocale::c());
+        for (const auto& c : cases)
+            EXPECT_EQ(TimeText(c.seconds), QString::fromLatin1(c.text)) << c.seconds;
+    }
+    const TestSupport::DefaultLocale french(QLocale(QLocale::French, QLocale::France));
+    EXPECT_EQ(TimeText(45296.789), QStringLiteral("12:34:56,79"));
     EXPECT_DOUBLE_EQ(TimeAsNumber(45296.789), 123456.79);
     EXPECT_DOUBLE_EQ(TimeAsNumber(59.999), 100.0);
 }
 
 TEST(LiveTexts, PositionsAreRoundedBeforeTheyAreSplit)
 {
-    EXPECT_EQ(PositionText(3120.5, true, Dot), QStringLiteral("52") + Degree + QStringLiteral("00.500000 N"));
-    EXPECT_EQ(PositionText(-30, true, Dot), QStringLiteral("0") + Degree + QStringLiteral("30.000000 S"));
-    EXPECT_EQ(PositionText(0, false, Dot), QStringLiteral("0") + Degree + QStringLiteral("00.000000 E"));
-    EXPECT_EQ(PositionText(90.5, false, Dot), QStringLiteral("1") + Degree + QStringLiteral("30.500000 W"));
+    const TestSupport::DefaultLocale english(QLocale::c());
+    EXPECT_EQ(PositionText(3120.5, true), QStringLiteral("52") + Degree + QStringLiteral("00.500000 N"));
+    EXPECT_EQ(PositionText(-30, true), QStringLiteral("0") + Degree + QStringLiteral("30.000000 S"));
+    EXPECT_EQ(PositionText(0, false), QStringLiteral("0") + Degree + QStringLiteral("00.000000 E"));
+    EXPECT_EQ(PositionText(90.5, false), QStringLiteral("1") + Degree + QStringLiteral("30.500000 W"));
     // a minute that rounds up to the next degree never shows 60
-    EXPECT_EQ(PositionText(119.9999999, true, Dot), QStringLiteral("2") + Degree + QStringLiteral("00.000000 N"));
+    EXPECT_EQ(PositionText(119.9999999, true), QStringLiteral("2") + Degree + QStringLiteral("00.000000 N"));
 }
 
-TEST(LiveTexts, SolutionTypesAndPaddedNumbers)
+TEST(LiveTexts, SolutionTypes)
 {
     const char* names[] = {"NO SOLUTION", "STAND ALONE", "CODE DIFF", "RTK FLOAT", "RTK FIXED", "FIXED POS"};
     for (int type = 0; type < 6; ++type)
         EXPECT_EQ(SolutionTypeText(type), QString::fromLatin1(names[type]));
     EXPECT_EQ(SolutionTypeText(-1), QStringLiteral("NO DATA"));
     EXPECT_EQ(SolutionTypeText(7), QStringLiteral("UNKNOWN"));
-    EXPECT_EQ(PaddedNumber(1.6, 3, 1, Dot), QStringLiteral("001.6"));
-    EXPECT_EQ(PaddedNumber(-1.5, 3, 1, Dot), QStringLiteral("-001.5"));
-    EXPECT_EQ(PaddedNumber(-0.01, 3, 1, Dot), QStringLiteral("000.0"));
-    EXPECT_EQ(PaddedNumber(7, 3, 0, Dot), QStringLiteral("007"));
 }
 
 TEST(LiveValues, SpeedFollowsTheLowSpeedRuleAndMemoryIsLimited)
 {
     Sources s;
-    const QLocale c = QLocale::c();
+    const TestSupport::DefaultLocale english(QLocale::c());
     const struct {
         double speed;
         int satellites;
@@ -70,23 +72,23 @@ TEST(LiveValues, SpeedFollowsTheLowSpeedRuleAndMemoryIsLimited)
     for (const auto& v : speeds) {
         s.comms.Speed = v.speed;
         s.comms.Satellites = std::uint8_t(v.satellites);
-        EXPECT_EQ(NumericalReading(s.live(), 4, c)->Text, QString::fromLatin1(v.text)) << v.speed;
+        EXPECT_EQ(NumericalReading(s.live(), 4)->Text, QString::fromLatin1(v.text)) << v.speed;
     }
     s.comms.MemoryAddress = 2000000;
-    EXPECT_EQ(NumericalReading(s.live(), 27, c)->Text, QStringLiteral("100.00"));
-    EXPECT_EQ(NumericalReading(s.live(), 64, c)->Text, QStringLiteral("0.0000"));
+    EXPECT_EQ(NumericalReading(s.live(), 27)->Text, QStringLiteral("100.00"));
+    EXPECT_EQ(NumericalReading(s.live(), 64)->Text, QStringLiteral("0.0000"));
     s.comms.StatusBit7 = true;
-    EXPECT_EQ(NumericalReading(s.live(), 30, c)->Text, QStringLiteral("ON"));
-    EXPECT_EQ(NumericalReading(s.live(), 31, c)->Text, QStringLiteral("OFF"));
+    EXPECT_EQ(NumericalReading(s.live(), 30)->Text, QStringLiteral("ON"));
+    EXPECT_EQ(NumericalReading(s.live(), 31)->Text, QStringLiteral("OFF"));
     s.comms.SolutionType = 7;
-    EXPECT_EQ(NumericalReading(s.live(), 23, c)->Text, QStringLiteral("UNKNOWN"));
+    EXPECT_EQ(NumericalReading(s.live(), 23)->Text, QStringLiteral("UNKNOWN"));
 }
 
 TEST(LiveValues, TagsWithoutASourceShowNothingAndStylesDiffer)
 {
     Sources s;
     for (int tag : {10, 11, 20, 25, 29, 65, 99, 108, 120, 126, 199, 250, 1011})
-        EXPECT_FALSE(NumericalReading(s.live(), tag, QLocale::c())) << tag;
+        EXPECT_FALSE(NumericalReading(s.live(), tag)) << tag;
     s.comms.BytesQueued = 12;
     EXPECT_EQ(LiveChannelValue(s.live(), 107, TValueStyle::Numerical), 12.0);
     EXPECT_FALSE(LiveChannelValue(s.live(), 107, TValueStyle::Text));

@@ -8,6 +8,7 @@
 #include "core/uGateCrossing.h"
 #include "core/uGlobal_Variables.h"
 #include "platform/Translations.h"
+#include "support/TestSupport.h"
 
 #include <QScrollBar>
 #include <QTableWidget>
@@ -183,13 +184,14 @@ TEST_F(SplitTimesWindow, ACrossingKeepsItsSpeedForTheLiveWindows)
 
     TComms comms;
     const TLiveSources sources{&comms, &globals, {}, {}};
-    const auto reading = NumericalReading(sources, 70, QLocale::c());
+    const TestSupport::DefaultLocale english(QLocale::c());
+    const auto reading = NumericalReading(sources, 70);
     ASSERT_TRUE(reading.has_value());
     EXPECT_NEAR(reading->Value, 92.6, 1e-9);
     EXPECT_EQ(reading->Text, QStringLiteral("092.6"));
-    EXPECT_EQ(NumericalReading(sources, 71, QLocale::c())->Value, 0.0); // no finish crossed
+    EXPECT_EQ(NumericalReading(sources, 71)->Value, 0.0); // no finish crossed
     globals.UnitsOfMeasurement.VelocityUnit = TUnitsOfMeasurement::Mph;
-    EXPECT_EQ(NumericalReading(sources, 70, QLocale::c())->Text, QStringLiteral("057.5"));
+    EXPECT_EQ(NumericalReading(sources, 70)->Text, QStringLiteral("057.5"));
 }
 
 // A crossing made by a sample the run's clock held (its time an hour ahead, the vehicle rolling off from
@@ -214,7 +216,7 @@ TEST_F(SplitTimesWindow, ACrossingByAHeldSampleKeepsThatSamplesSpeed)
 
     TComms comms;
     const TLiveSources sources{&comms, &globals, {}, {}};
-    EXPECT_NEAR(NumericalReading(sources, 70, QLocale::c())->Value, 3 * 1.852,
+    EXPECT_NEAR(NumericalReading(sources, 70)->Value, 3 * 1.852,
                 0.05); // not the next one's 14.8
 }
 
@@ -230,6 +232,30 @@ TEST_F(SplitTimesWindow, KeysGoToTheTrackAndCtrlF4ClosesLapTiming)
     QTest::keyClick(&window->Grid(), Qt::Key_F4, Qt::ControlModifier);
     EXPECT_EQ(closes, 1);
     EXPECT_NE(keys.last().first, int(Qt::Key_F4)) << "Ctrl+F4 is not the track's";
+}
+
+// Live, as in a replay, the grid shows a lap's time with the language's separator; the times kept for saving
+// and copying keep the point.
+TEST_F(SplitTimesWindow, ALiveLapsTimeIsShownInTheLanguagesFormAndKeptWithThePoint)
+{
+    const struct {
+        int Language;
+        const char* Shown;
+    } cases[] = {{Translations::French, "01:05,25"},
+                 {Translations::German, "01:05,25"},
+                 {Translations::Italian, "01:05,25"},
+                 {Translations::English, "01:05.25"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(Translations::load(c.Language));
+        history = TPositionHistory();
+        last = 0;
+        auto window = make();
+        crossStart(*window, 100.0);
+        crossStart(*window, 165.25);
+        EXPECT_EQ(window->CellText(1, 1).toStdString(), c.Shown) << c.Language;
+        EXPECT_EQ(window->Times().SavedCellText(1, 1, 2).toStdString(), "01:05.25") << c.Language;
+    }
+    (void)Translations::load(Translations::English);
 }
 
 // A logger restarted with its clock set back in the middle of lap 1: the lap's time cell says it was cut, whole,

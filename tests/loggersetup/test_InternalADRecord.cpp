@@ -1,5 +1,7 @@
 #include "loggersetup/uInternalADRecord.h"
 
+#include "support/TestSupport.h"
+
 #include <QLocale>
 
 #include <gtest/gtest.h>
@@ -72,16 +74,45 @@ TEST(InternalADRecord, LiveValues)
 
 TEST(InternalADRecord, Texts)
 {
-    EXPECT_EQ(IntADNumberText(0.1f, EnglishNumbers), QStringLiteral("0.1"));
-    EXPECT_EQ(IntADNumberText(-2.5f, German), QStringLiteral("-2,5"));
-    EXPECT_EQ(IntADLiveText(1.5f, EnglishNumbers), QStringLiteral("1.50000"));
-    EXPECT_EQ(IntADLiveText(std::numeric_limits<float>::quiet_NaN(), EnglishNumbers), QStringLiteral("+0.00000"));
-    EXPECT_EQ(IntADLiveText(std::nullopt, German), QStringLiteral("+0,00000"));
+    {
+        const TestSupport::DefaultLocale english(EnglishNumbers);
+        EXPECT_EQ(IntADNumberText(0.1f), QStringLiteral("0.1"));
+        EXPECT_EQ(IntADLiveText(1.5f), QStringLiteral("1.50000"));
+        EXPECT_EQ(IntADLiveText(std::numeric_limits<float>::quiet_NaN()), QStringLiteral("+0.00000"));
+        EXPECT_EQ(ParseIntADNumber(QStringLiteral("-0.125")), -0.125f);
+        for (const char* bad : {"", "-", ".", "1e40", "abc", "3.4028236e+38", "1,500"})
+            EXPECT_FALSE(ParseIntADNumber(QLatin1String(bad))) << bad;
+    }
+    const TestSupport::DefaultLocale german(German);
+    EXPECT_EQ(IntADNumberText(-2.5f), QStringLiteral("-2,5"));
+    EXPECT_EQ(IntADLiveText(std::nullopt), QStringLiteral("+0,00000"));
+    EXPECT_EQ(ParseIntADNumber(QStringLiteral("2,5")), 2.5f);
+}
 
-    EXPECT_EQ(ParseIntADNumber(QStringLiteral("2,5"), German), 2.5f);
-    EXPECT_EQ(ParseIntADNumber(QStringLiteral("-0.125"), EnglishNumbers), -0.125f);
-    for (const char* bad : {"", "-", ".", "1e40", "abc", "3.4028236e+38"})
-        EXPECT_FALSE(ParseIntADNumber(QLatin1String(bad), EnglishNumbers)) << bad;
+// A scale or offset is read as every typed number: the language's form or the point, never grouped. Qt's own
+// reading took a German "1.500" for fifteen hundred and refused a French "0.5".
+TEST(InternalADRecord, ATypedNumberIsReadAsEveryFieldReadsIt)
+{
+    const struct {
+        QLocale locale;
+        const char* text;
+        float value;
+    } cases[] = {
+        {German, "1.500", 1.5f},
+        {German, "1,5", 1.5f},
+        {QLocale(QLocale::French, QLocale::France), "0.5", 0.5f},
+        {QLocale(QLocale::French, QLocale::France), " 0,5 ", 0.5f},
+        {QLocale(QLocale::Italian, QLocale::Italy), "-2.25", -2.25f},
+        {EnglishNumbers, "1.500", 1.5f},
+    };
+    for (const auto& c : cases) {
+        const TestSupport::DefaultLocale locale(c.locale);
+        EXPECT_EQ(ParseIntADNumber(QLatin1String(c.text)), c.value)
+            << c.locale.name().toStdString() << " " << c.text;
+    }
+    const TestSupport::DefaultLocale german(German);
+    for (const char* bad : {"1.500,5", "1.000.000"})
+        EXPECT_FALSE(ParseIntADNumber(QLatin1String(bad))) << bad;
 }
 
 // Found by fuzz_logger_answers: a record holding the largest single showed "3.4028235e+38", whose value lies
@@ -89,9 +120,11 @@ TEST(InternalADRecord, Texts)
 TEST(InternalADRecord, TheLargestSingleShownReadsBack)
 {
     constexpr float Largest = std::numeric_limits<float>::max();
-    for (const float value : {Largest, -Largest, std::numeric_limits<float>::denorm_min(), 1e-38f}) {
-        EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, EnglishNumbers), EnglishNumbers), value) << value;
-        EXPECT_EQ(ParseIntADNumber(IntADNumberText(value, German), German), value) << value;
+    for (const QLocale& locale : {EnglishNumbers, German}) {
+        const TestSupport::DefaultLocale shown(locale);
+        for (const float value : {Largest, -Largest, std::numeric_limits<float>::denorm_min(), 1e-38f})
+            EXPECT_EQ(ParseIntADNumber(IntADNumberText(value)), value) << value;
     }
-    EXPECT_EQ(ParseIntADNumber(QStringLiteral("3.40282356e+38"), EnglishNumbers), Largest); // rounds down to it
+    const TestSupport::DefaultLocale english(EnglishNumbers);
+    EXPECT_EQ(ParseIntADNumber(QStringLiteral("3.40282356e+38")), Largest); // rounds down to it
 }

@@ -68,15 +68,21 @@ TEST(CmsFile, BadHeadersAndImagesOfAnotherSizeAreRefused)
           "ADC42 - $4 - A01234567\r\n", "ADC42 $04 - A01234567\r\n", "ADC42 - $04 - \r\n"}) {
         const TCmsContent content = ParseCms(QByteArray(bad) + QByteArray(4096, '\0'));
         EXPECT_FALSE(content.Ok) << bad;
-        EXPECT_EQ(content.Error, QStringLiteral("Failed to read unit type in file")) << bad;
+        EXPECT_EQ(content.Error,
+                  QStringLiteral("It is not a module settings file: its first line gives no unit "
+                                 "type and serial number."))
+            << bad;
     }
     for (const int size : {0, 100, 4095, 4097}) {
         const QByteArray bytes = CmsHeader("TCQ8", 5, "000042") + QByteArray(size, '\0');
-        const TCmsContent content = ParseCms(bytes, QStringLiteral("tc.cms"));
+        const TCmsContent content = ParseCms(bytes);
         EXPECT_FALSE(content.Ok) << size;
         EXPECT_FALSE(content.Image.has_value()) << size;
-        EXPECT_TRUE(content.Error.startsWith(QStringLiteral("tc.cms was not loaded"))) << size;
-        EXPECT_TRUE(content.Error.contains(QStringLiteral(" %1 bytes").arg(size))) << size;
+        EXPECT_EQ(content.Error,
+                  QStringLiteral("After its header line it holds %1 bytes of settings, where a "
+                                 "module's settings are 4096 bytes.")
+                      .arg(size))
+            << size;
     }
 }
 

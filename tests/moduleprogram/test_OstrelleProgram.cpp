@@ -170,14 +170,18 @@ TEST(OstrelleProgram, ARefusedFileLeavesTheSheetsAndTheirEditsAsTheyWere)
         s.Dialogs.clearCalls();
         s.Dialogs.pushPath(path);
         form.Item("Load_Item")->trigger();
-        const QString told = c.Settings < 0
-                                 ? QStringLiteral("Failed to read unit type in file")
-                                 : QStringLiteral("%1 was not loaded: after its header line it holds %2 "
-                                                  "bytes of settings, where a module's settings are "
-                                                  "4096 bytes.")
-                                       .arg(path)
-                                       .arg(c.Settings);
-        EXPECT_EQ(messageTexts(s.Dialogs), QStringList{told}) << c.Name;
+        // Told as a file that cannot be opened is: its path and why, as an error.
+        const QString why = c.Settings < 0
+                                ? QStringLiteral("It is not a module settings file: its first line "
+                                                 "gives no unit type and serial number.")
+                                : QStringLiteral("After its header line it holds %1 bytes of settings, "
+                                                 "where a module's settings are 4096 bytes.")
+                                      .arg(c.Settings);
+        EXPECT_EQ(messageTexts(s.Dialogs),
+                  QStringList{QStringLiteral("Can't open ") + QDir::toNativeSeparators(path) + "\r\n" + why})
+            << c.Name;
+        ASSERT_EQ(s.Dialogs.calls().last().callKind, ScriptedDialogs::CallKind::Message) << c.Name;
+        EXPECT_EQ(s.Dialogs.calls().last().kind, MessageKind::Error) << c.Name;
         ASSERT_EQ(form.Pages().count(), 11) << c.Name;
         EXPECT_EQ(form.Grids().Grid(1)->item(TUnitGrids::FirstItemRow, TUnitGrids::Value)->text(),
                   QStringLiteral("Brake"))
@@ -212,7 +216,11 @@ TEST(OstrelleProgram, AFailedLoadBuildsNothing)
     EXPECT_EQ(program.Form().Pages().count(), 9);
     EXPECT_FALSE(program.Form().LoadFile(bad));
     EXPECT_EQ(program.Form().Pages().count(), 9);
-    EXPECT_TRUE(messageTexts(dialogs).contains(QStringLiteral("Failed to read unit type in file")));
+    EXPECT_TRUE(
+        messageTexts(dialogs).contains(QStringLiteral("Can't open ") + QDir::toNativeSeparators(bad) +
+                                       QStringLiteral("\r\nIt is not a module settings file: its first "
+                                                      "line gives no unit type and serial number.")))
+        << messageTexts(dialogs).join('|').toStdString();
     // the earlier file's sheets are what a save stores, under their own name
     const QString saved = folder.filePath(QStringLiteral("saved.cms"));
     dialogs.pushPath(saved);
@@ -338,9 +346,10 @@ TEST(OstrelleProgram, ASettingsFileOfAnotherSizeIsRefusedNamingItAndWhy)
         dialogs.pushPath(path);
         program.Form().Item("Load_Item")->trigger();
         EXPECT_EQ(program.Form().Pages().count(), 0) << size;
-        const QString told = QStringLiteral("%1 was not loaded: after its header line it holds %2 bytes of "
+        const QString told = QStringLiteral("Can't open %1\r\nAfter its header line it holds %2 bytes of "
                                             "settings, where a module's settings are 4096 bytes.");
-        EXPECT_EQ(messageTexts(dialogs), QStringList{told.arg(path).arg(size)}) << size;
+        EXPECT_EQ(messageTexts(dialogs), QStringList{told.arg(QDir::toNativeSeparators(path)).arg(size)})
+            << size;
         program.Form().Item("Save_Item")->trigger();
         EXPECT_EQ(messageTexts(dialogs).last(), QStringLiteral("No unit data is available to save")) << size;
     }
@@ -458,9 +467,9 @@ TEST(OstrelleProgram, ASavedFileOfEachUnitKindLoadsBackToTheSameSheets)
         dialogs.pushPath(wrongSize);
         form.Item("Load_Item")->trigger();
         EXPECT_EQ(messageTexts(dialogs),
-                  QStringList{QStringLiteral("%1 was not loaded: after its header line it holds 100 bytes of "
+                  QStringList{QStringLiteral("Can't open %1\r\nAfter its header line it holds 100 bytes of "
                                              "settings, where a module's settings are 4096 bytes.")
-                                  .arg(wrongSize)})
+                                  .arg(QDir::toNativeSeparators(wrongSize))})
             << c.Name;
         EXPECT_EQ(sheetsShown(form), read) << c.Name;
     }

@@ -77,8 +77,8 @@ TEST(RegionalSettings, ShownNumbersReadBackInTheirOwnForm)
     QLocale::setDefault(before);
 }
 
-// A fixed number keeps its digits on both sides, zeros in front where asked; a kept number (the point a file
-// writes) is shown with the same digits in the language's form, other texts as they are.
+// A fixed number keeps its digits on both sides, zeros in front where asked; a kept number or time (the point
+// a file writes) is shown with the same digits in the language's form, other texts as they are.
 TEST(RegionalSettings, FixedAndKeptNumbersKeepTheirDigits)
 {
     const QLocale before;
@@ -99,9 +99,20 @@ TEST(RegionalSettings, FixedAndKeptNumbersKeepTheirDigits)
         QLocale::setDefault(c.locale);
         EXPECT_EQ(RegionalSettings::ShownNumber(5.12, 3, 'f', 2), QLatin1String(c.padded));
         EXPECT_EQ(RegionalSettings::ShownNumber(-5.12, 3, 'f', 2), QLatin1String(c.negative));
+        // a value that rounds to zero shows no sign
+        EXPECT_EQ(RegionalSettings::ShownNumber(-0.01, 1, 'f', 3),
+                  QStringLiteral("000") + RegionalSettings::DecimalSeparator(c.locale) + QLatin1Char('0'));
+        EXPECT_EQ(RegionalSettings::ShownNumber(-0.4, 0), QStringLiteral("0"));
         EXPECT_EQ(RegionalSettings::ShownNumber(123.4, 1, 'f', 2), RegionalSettings::ShownNumber(123.4, 1));
         EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("-05.120")), QLatin1String(c.kept));
         EXPECT_EQ(RegionalSettings::ShownKeptNumber(QStringLiteral("1234")), QStringLiteral("1234"));
+        const QChar separator = RegionalSettings::DecimalSeparator(c.locale);
+        EXPECT_EQ(RegionalSettings::ShownKeptTime(QStringLiteral("01:23.45")),
+                  QStringLiteral("01:23") + separator + "45");
+        EXPECT_EQ(RegionalSettings::ShownKeptTime(QStringLiteral("-1:05.25")),
+                  QStringLiteral("-1:05") + separator + "25");
+        for (const char* other : {"Cut", "N/A", "12:30", "1:2.5", "01:23.45.6", "23.45", ""})
+            EXPECT_EQ(RegionalSettings::ShownKeptTime(QLatin1String(other)), QLatin1String(other));
         for (const char* other :
              {"Run 1", "1.2.3", "NaN", "", "12:30", "0.0 / 0.0", "-", ".5", "-.5", "+5", "1e5", "5 "})
             EXPECT_EQ(RegionalSettings::ShownKeptNumber(QLatin1String(other)), QLatin1String(other));

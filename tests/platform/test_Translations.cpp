@@ -142,6 +142,23 @@ TEST_F(TranslationsTest, TheLocaleIsTheLanguagesKeepingTheUsersRegion)
     EXPECT_EQ(QLocale(), QLocale::system());
 }
 
+// A desktop speaks the first of its languages that is one of ours; one that speaks none of them gets English.
+TEST(Translations, TheDesktopsLanguageIsItsFirstOfOurs)
+{
+    const struct {
+        const char* locale;
+        int language;
+    } cases[] = {
+        {"fr_FR", Translations::French},  {"fr_CA", Translations::French},  {"de_DE", Translations::German},
+        {"de_CH", Translations::German},  {"it_IT", Translations::Italian}, {"it_CH", Translations::Italian},
+        {"en_GB", Translations::English}, {"es_ES", Translations::English}, {"ja_JP", Translations::English},
+        {"C", Translations::English},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Translations::DesktopLanguage(QLocale(QString::fromLatin1(c.locale))), c.language)
+            << c.locale;
+}
+
 TEST_F(TranslationsTest, TextsTakeTheirArguments)
 {
     ASSERT_TRUE(Translations::load(Translations::German));

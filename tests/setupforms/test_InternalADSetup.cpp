@@ -128,6 +128,21 @@ TEST_F(InternalADSetupTest, ApplyWritesTheRecordBetweenPolls)
     EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
 }
 
+// A scale and an offset typed in German are read as every other field reads them: "1.500" is one and a half,
+// not fifteen hundred, and the decimal comma is taken as well.
+TEST_F(InternalADSetupTest, AGermanScaleWithThePointIsOneAndAHalf)
+{
+    const TestSupport::DefaultLocale german(QLocale(QLocale::German, QLocale::Germany));
+    ASSERT_TRUE(open());
+    EXPECT_EQ(edit("Scale_Edit")->text(), QStringLiteral("2,5"));
+    edit("Scale_Edit")->setText(QStringLiteral("1.500"));
+    edit("Offset_Edit")->setText(QStringLiteral("-0,25"));
+    apply()->trigger();
+    ASSERT_TRUE(waitFor([this] { return !apply()->isEnabled() || !dialogs.calls().isEmpty(); }));
+    EXPECT_TRUE(dialogs.calls().isEmpty()) << dialogs.calls().value(0).text.toStdString();
+    EXPECT_EQ(stored().toHex(), SimulatedInternalAD::record(1.5f, -0.25f, "Oil", "bar").toHex());
+}
+
 // A scale that is no number is refused before anything is disabled or sent, and the window carries on.
 TEST_F(InternalADSetupTest, NonNumberScaleIsRefusedAndTheWindowCarriesOn)
 {

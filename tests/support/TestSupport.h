@@ -1,5 +1,6 @@
 #pragma once
 // Small helpers shared by the tests.
+#include <QLocale>
 #include <QString>
 
 namespace TestSupport {
@@ -13,4 +14,17 @@ QString fixture(const QString& name);
 /// The built ZavoTools program: ZAVO_TOOLS_BINARY when set, else its place in the build tree beside the test
 /// programs' folders.
 QString zavoToolsBinary();
+
+/// Makes \a locale the program's default for its lifetime, then puts back the one before.
+class DefaultLocale
+{
+public:
+    explicit DefaultLocale(const QLocale& locale) { QLocale::setDefault(locale); }
+    ~DefaultLocale() { QLocale::setDefault(m_before); }
+    DefaultLocale(const DefaultLocale&) = delete;
+    DefaultLocale& operator=(const DefaultLocale&) = delete;
+
+private:
+    QLocale m_before;
+};
 } // namespace TestSupport

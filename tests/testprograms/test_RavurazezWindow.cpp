@@ -32,6 +32,7 @@
 
 #include <chrono>
 #include <future>
+#include <map>
 
 using namespace TestProgramTest;
 using TestPrograms::TForm1;
@@ -285,6 +286,63 @@ TEST(RavurazezWindow, TheCorrectedSpeedTakesAChosenUnitAtTheNextSample)
     ASSERT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (mph)");
     ASSERT_TRUE(r.drive({steady.begin() + 60, steady.begin() + 62}));
     EXPECT_NEAR(r.form->Test().UsedSpeed, Knots / 100.0 * 1.852 / 1.609344, 0.05);
+}
+
+// A unit chosen while the vehicle speeds up: the corrected speed (GPS and IMU) carries on in mph from where
+// it stood, rising with the raw speed at once, instead of starting again from the GPS speed and staying flat
+// while its filters fill.
+TEST(RavurazezWindow, TheCorrectedSpeedCarriesOnSmoothlyInAChosenUnit)
+{
+    Ravurazez r(true);
+    Drives::CoastdownOptions options;
+    options.Runs = 1;
+    const std::vector<Drives::Sample> samples = Drives::Coastdown(options);
+    constexpr size_t ChangeAt = 300, After = 40; // within the speeding up, from sample 40 to 540
+    ASSERT_TRUE(r.drive({samples.begin(), samples.begin() + ChangeAt}));
+    r.item("MPH_Item")->trigger();
+    ASSERT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text().toStdString(), "Speed (mph)");
+    ASSERT_TRUE(r.drive({samples.begin() + ChangeAt, samples.begin() + ChangeAt + After}));
+
+    const auto* chart = r.form->findChild<QCustomPlot*>("Chart1");
+    ASSERT_NE(chart, nullptr);
+    const QCPGraph* raw = chart->graph(0);
+    const QCPGraph* corrected = chart->graph(4);
+    ASSERT_EQ(corrected->dataCount(), raw->dataCount());
+    const int last = corrected->dataCount() - 1;
+    ASSERT_GE(last, int(ChangeAt + After) - 1);
+    // Raw speed rises 0.05 knot a sample: 0.0575 mph.
+    const double rawStep =
+        (raw->data()->at(last)->value - raw->data()->at(last - int(After) + 1)->value) / (After - 1);
+    ASSERT_NEAR(rawStep, 0.05 * 1.852 / 1.609344, 0.01);
+    for (int n = last - int(After); n < last; ++n) {
+        const double step = corrected->data()->at(n + 1)->value - corrected->data()->at(n)->value;
+        EXPECT_NEAR(step, rawStep, 0.5 * rawStep)
+            << "sample " << n + 1 - (last - int(After)) << " after the change";
+    }
+}
+
+// The test log is written in one language: English words and points, as the programs write every file, also
+// where the window speaks French; its unit line came in the window's language ("Vitesse (km/h)").
+TEST(RavurazezWindow, TheTestLogIsInEnglishWhateverTheWindowsLanguage)
+{
+    std::map<int, QStringList> logs;
+    for (int language : {Translations::English, Translations::French}) {
+        ASSERT_TRUE(Translations::load(language));
+        Ravurazez r(true, false);
+        EXPECT_EQ(r.form->findChild<QLabel*>("UnitLabel")->text(),
+                  Translations::tr("IDS_Speed") + ' ' + Translations::tr("IDS_RZ_KMH"));
+        const QString file = r.env.home.filePath("drive.zav");
+        ASSERT_TRUE(Drives::WriteDriveFile(file, drive(20), 20));
+        logs[language] = r.replayLog(file, 20);
+    }
+    (void)Translations::load(Translations::English);
+    const QStringList& french = logs[Translations::French];
+    ASSERT_GT(french.size(), 10) << french.join('\n').toStdString();
+    EXPECT_EQ(french.join('\n').toStdString(), logs[Translations::English].join('\n').toStdString());
+    EXPECT_EQ(french[4].toStdString(), "Speed (km/h)");
+    EXPECT_TRUE(french.contains("Test 1"));
+    EXPECT_TRUE(french.filter(QRegularExpression("^MEAN   :( \\d+\\.\\d+)+$")).size() == 1)
+        << french.join('\n').toStdString();
 }
 
 // A logger that goes silent mid-run: the window says so instead of "RUNNING" over frozen readings, the run
