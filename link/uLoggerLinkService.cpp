@@ -397,6 +397,12 @@ void TLoggerLinkService::SendColdStart()
 void TLoggerLinkService::ClosePort()
 {
     m_reader.StopNoCommsTimer();
+    // The program quits with the terminal open: the logger's stream, switched off there, would stay off for
+    // the next start as after a close of the terminal it would not.
+    if (!m_terminal.isNull() && m_terminal->LoggerOutputOff()) {
+        m_port.Comm1().setBaudRate(m_terminalRestore.BaudRate);
+        switchLoggerOutputOn();
+    }
     m_port.Close();
 }
 

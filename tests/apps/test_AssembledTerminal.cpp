@@ -176,6 +176,19 @@ TEST_F(AssembledTerminal, ClosingWithTheLoggersOutputOffSwitchesItOnAgain)
         << link().DiskLogging()->StatusText().toStdString();
 }
 
+// Quitting with the terminal open does for the logger's output what closing the terminal does.
+TEST_F(AssembledTerminal, QuittingWithTheLoggersOutputOffInTheTerminalSwitchesItOnAgain)
+{
+    sim->startStream(20);
+    ASSERT_TRUE(startOnStreamingLogger(sim->devicePath()));
+    ASSERT_NE(openTerminalAndSilenceLogger(), nullptr);
+
+    dialogs.clearCalls();
+    main->close();
+    EXPECT_TRUE(sim->serialOutputOn());
+    EXPECT_TRUE(dialogs.calls().isEmpty());
+}
+
 // Switched on again from the terminal before it closes, the stream is not asked for a second time.
 TEST_F(AssembledTerminal, OutputSwitchedOnAgainInTheTerminalIsLeftAsItIs)
 {
