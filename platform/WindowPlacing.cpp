@@ -67,29 +67,46 @@ void readFrameAgain(QWidget& window)
 }
 
 // What the window system tells of a window, read from its events as they come.
-enum class Notice { Mapped, Unmapped, Configured };
+enum class NoticeKind { Mapped, Unmapped, Configured };
+
+struct Notice {
+    NoticeKind Kind;
+    WId Window = 0;
+    /// Where the window manager says the window's inside is now, on the screen (a move it tells itself).
+    std::optional<QPoint> Told;
+};
 
 // The X11 events the placing reads: 32 bytes each, the kind in the first (its top bit set when another client
-// sent it), the window the event is about as a 32-bit number in the program's byte order at byte 8.
+// sent it), the window the event is about as a 32-bit number in the program's byte order at byte 8. A move
+// or size the window manager sends itself gives the inside's place on the screen as two 16-bit numbers at
+// byte 16; one of the window system's gives it within the window's frame, and Qt reads the place on the
+// screen only as it takes the event in, where the window may stand in a frame not yet placed.
 namespace XEvents
 {
 constexpr int UnmapNotify = 18;
 constexpr int MapNotify = 19;
 constexpr int ConfigureNotify = 22;
 constexpr int WindowAt = 8;
+constexpr int PlaceAt = 16;
+constexpr uchar SentByClient = 0x80;
 
-std::optional<std::pair<Notice, WId>> read(const void* event)
+std::optional<Notice> read(const void* event)
 {
     const auto* bytes = static_cast<const uchar*>(event);
-    const int kind = bytes[0] & 0x7f;
+    const int kind = bytes[0] & ~SentByClient;
     const WId window = WId(qFromUnaligned<quint32>(bytes + WindowAt));
     switch (kind) {
     case UnmapNotify:
-        return std::pair{Notice::Unmapped, window};
+        return Notice{NoticeKind::Unmapped, window, std::nullopt};
     case MapNotify:
-        return std::pair{Notice::Mapped, window};
-    case ConfigureNotify:
-        return std::pair{Notice::Configured, window};
+        return Notice{NoticeKind::Mapped, window, std::nullopt};
+    case ConfigureNotify: {
+        Notice notice{NoticeKind::Configured, window, std::nullopt};
+        if ((bytes[0] & SentByClient) != 0)
+            notice.Told =
+                QPoint(qFromUnaligned<qint16>(bytes + PlaceAt), qFromUnaligned<qint16>(bytes + PlaceAt + 2));
+        return notice;
+    }
     default:
         return std::nullopt;
     }
@@ -138,6 +155,8 @@ public:
     {
         record.Now = State::Framing;
         record.MovedByUser = false;
+        m_toldSinceMapped.reset();
+        m_placedAt = m_window.geometry().topLeft();
         // Hidden and shown again at once, the window is still mapped as it was until the window system has
         // taken it off the screen.
         const QWindow* handle = m_window.windowHandle();
@@ -148,11 +167,18 @@ public:
 
     // The window system's notices of the window, in the order it sent them: mapped, taken off the screen,
     // moved or sized.
-    void notice(Notice what)
+    void notice(const Notice& what)
     {
         m_toldByNotices = true;
-        if (what == Notice::Mapped || what == Notice::Unmapped) m_mapped = what == Notice::Mapped;
-        if (what == Notice::Configured) m_mappedAtLastConfigure = m_mapped;
+        if (what.Kind == NoticeKind::Mapped || what.Kind == NoticeKind::Unmapped)
+            m_mapped = what.Kind == NoticeKind::Mapped;
+        if (what.Kind == NoticeKind::Unmapped) m_toldSinceMapped.reset();
+        if (what.Kind != NoticeKind::Configured) return;
+        m_mappedAtLastConfigure = m_mapped;
+        if (!m_mapped) return;
+        m_moveOnItsWay = true;
+        // Told while the window is being placed, before the program has seen it settle.
+        if (what.Told && record.Now == State::Framing) m_toldSinceMapped = what.Told;
     }
 
     void hidden()
@@ -193,6 +219,10 @@ public:
         // drop told only now (or not at all, folded into this move).
         // Qt may still hold the frame the window had then: its inside is where the frame was.
         record.LetGo = event.spontaneous() && !exposed && !m_window.isVisible() && m_frameAtHide.isValid();
+        if (event.spontaneous())
+            m_moveOnItsWay = false;
+        else
+            m_placedAt = m_window.geometry().topLeft();
         if (record.LetGo) {
             record.MovingByUser = m_window.geometry().topLeft() != m_frameAtHide.topLeft();
             m_frameAtHide = QRect();
@@ -212,9 +242,7 @@ public:
     // A move or resize is looked at once the window has taken it in.
     void changed()
     {
-        if (record.Now != State::Framing || m_lookQueued) return;
-        m_lookQueued = true;
-        QMetaObject::invokeMethod(this, &Keeper::look, Qt::QueuedConnection);
+        if (record.Now == State::Framing) lookLater();
     }
 
     void wait(const QObject& context, std::function<void(bool)> done)
@@ -269,6 +297,14 @@ public:
                 m_poll.stop();
                 return;
             }
+            // A move the window system told after it mapped the window, still on its way through Qt behind
+            // this exposure, may be the user's drag: taken in before the window is placed, or the program
+            // would put the window back over it.
+            if (std::exchange(m_moveOnItsWay, false)) {
+                lookLater();
+                return;
+            }
+            takeToldPlace();
             record.Now = State::Settled;
             finish(true);
         } else if (record.Now == State::Framing && m_since.hasExpired(g_timings.SettleLimitMs)) {
@@ -284,6 +320,29 @@ private:
     };
 
     [[nodiscard]] bool pending() const { return !m_waiters.empty() || record.Target || record.WidenTo > 0; }
+
+    // The window stands where the window manager told it was moved after it mapped it again, elsewhere than
+    // the program had it: the user's drag, also where Qt took the place in before, from an earlier event it
+    // read late (no move of its own then). Told where the program had it, it is only framed there.
+    void takeToldPlace()
+    {
+        const std::optional<QPoint> told = std::exchange(m_toldSinceMapped, std::nullopt);
+        if (!told || *told == m_placedAt || m_window.geometry().topLeft() != *told || record.MovedByUser)
+            return;
+        if (record.Asked && m_window.frameGeometry().topLeft() == record.Asked->Frame) return;
+        record.MovedByUser = true;
+        record.Target.reset();
+        record.Asked.reset();
+        log("placed by the user");
+    }
+
+    // Looked at once Qt has handed on what it holds of the window system's events.
+    void lookLater()
+    {
+        if (m_lookQueued) return;
+        m_lookQueued = true;
+        QMetaObject::invokeMethod(this, &Keeper::look, Qt::QueuedConnection);
+    }
 
     void startClock()
     {
@@ -336,6 +395,13 @@ private:
     bool m_toldByNotices = false;
     bool m_mapped = false;
     bool m_mappedAtLastConfigure = false;
+    // A move or size the window system told since it mapped the window that Qt may not have handed on yet.
+    bool m_moveOnItsWay = false;
+    // Where the window manager told the window's inside was moved to since it mapped the window, while the
+    // window was being placed.
+    std::optional<QPoint> m_toldSinceMapped;
+    // Where the program last had the window's inside: where it was shown, or moved it itself.
+    QPoint m_placedAt;
     std::vector<Waiter> m_waiters;
     QTimer m_poll;
     QElapsedTimer m_since;
@@ -361,10 +427,10 @@ public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override
     {
         if (eventType != "xcb_generic_event_t") return false;
-        const std::optional<std::pair<Notice, WId>> notice = XEvents::read(message);
+        const std::optional<Notice> notice = XEvents::read(message);
         if (!notice) return false;
-        if (QWidget* window = QWidget::find(notice->second); window != nullptr && window->isWindow())
-            if (Keeper* keeper = Keeper::find(*window)) keeper->notice(notice->first);
+        if (QWidget* window = QWidget::find(notice->Window); window != nullptr && window->isWindow())
+            if (Keeper* keeper = Keeper::find(*window)) keeper->notice(*notice);
         return false;
     }
 

@@ -9,7 +9,11 @@
 // was (shown again where it was) hears of no move at all: it reads its frame again as it is exposed with
 // another one than it knows. Before a window is on the screen its moves are the window manager's placing of
 // it; once the window system has mapped it, a move it tells of is the user's (or the answer to the program's
-// own ask), also one told before the window's exposure, which Qt may hold back until then.
+// own ask), also one told before the window's exposure, which Qt may hold back until then. Qt reads the place
+// of a move the window system tells (rather than the window manager) only as it takes the move in, and may
+// read it from a frame the window manager has not placed yet (inside at 0,0): the window settles only once
+// Qt has taken in the moves told since the mapping, and where the window manager told it put the window then
+// is the user's place.
 //
 // The record's state, from a show to a hide:
 //   Hidden    not on the screen (never shown, or hidden)

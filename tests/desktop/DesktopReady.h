@@ -8,9 +8,11 @@
 #include "platform/Waiting.h"
 #include "platform/WindowPlacing.h"
 
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QThread>
 #include <QWidget>
 #include <gtest/gtest.h>
 
@@ -120,6 +122,46 @@ inline std::optional<QPoint> frameOnTheDisplay(const QWidget& window)
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, tree->parent), nullptr), &free);
     if (!frame) return std::nullopt;
     return QPoint(frame->x, frame->y);
+}
+
+/// Waits, without running the program's events, until the window manager has put window in a frame of its
+/// own on the screen, where the user sees it; false after a long while.
+inline bool mappedInAFrame(const QWidget& window)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (x11 == nullptr) return false;
+    xcb_connection_t* connection = x11->connection();
+    xcb_flush(connection);
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
+    QElapsedTimer waited;
+    waited.start();
+    while (!waited.hasExpired(20000)) {
+        const xcb_window_t id = xcb_window_t(window.winId());
+        const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &free);
+        const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
+            xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
+            &free);
+        if (tree && tree->parent != root && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
+            return true;
+        QThread::msleep(10);
+    }
+    return false;
+}
+
+/// Waits, without running the program's events, until the window manager has \a window's frame at one of
+/// \a frames on the display (a drop the program is not told of yet); false after a long while.
+inline bool frameOnTheDisplayAt(const QWidget& window, const QList<QPoint>& frames)
+{
+    const auto there = [&] {
+        const std::optional<QPoint> frame = frameOnTheDisplay(window);
+        return frame && frames.contains(*frame);
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (!there() && !waited.hasExpired(20000))
+        QThread::msleep(10);
+    return there();
 }
 
 /// Moves \a window's frame to \a frame as a user's drag does (askWindowManagerToDrag). Asked after what the

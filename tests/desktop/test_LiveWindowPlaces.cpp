@@ -13,11 +13,9 @@
 #include "platform/ProgramFolders.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QScreen>
 #include <QTest>
-#include <QThread>
 #include <QWindow>
 
 #include <memory>
@@ -60,31 +58,6 @@ protected:
     static QRect stored(const TZAVOLiveData& record)
     {
         return {QPoint(record.Left, record.Top), QPoint(record.Right - 1, record.Bottom - 1)};
-    }
-
-    // Waits, without running the program's events, until the window manager has put window in a frame of its
-    // own on the screen, where the user sees it; false after a long while.
-    static bool framedByTheWindowManager(const QWidget& window)
-    {
-        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-        if (x11 == nullptr) return false;
-        xcb_connection_t* connection = x11->connection();
-        xcb_flush(connection);
-        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-        QElapsedTimer waited;
-        waited.start();
-        while (!waited.hasExpired(20000)) {
-            const xcb_window_t id = xcb_window_t(window.winId());
-            const std::unique_ptr<xcb_query_tree_reply_t, decltype(&free)> tree(
-                xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &free);
-            const std::unique_ptr<xcb_get_window_attributes_reply_t, decltype(&free)> attributes(
-                xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, id), nullptr),
-                &free);
-            if (tree && tree->parent != root && attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE)
-                return true;
-            QThread::msleep(10);
-        }
-        return false;
     }
 
     // A frame the user can drag: wholly on the screen, its title bar below the main strip.
@@ -271,6 +244,8 @@ TEST_F(LiveWindowPlaces, ALiveWindowDraggedAsSoonAsItIsShownAgainStaysWhereTheUs
     TZAVODataMenu* manager = subsystems.LiveDisplays->Manager();
     const VirtualDesktop* desktop = VirtualDesktop::instance();
     QPoint place = main->screen()->availableGeometry().center() - QPoint(300, 100);
+    const QMargins frame = WindowFrameMargins(*liveWindows().at(2));
+    ASSERT_FALSE(frame.isNull());
     for (const bool busy : {false, true}) {
         SCOPED_TRACE(busy ? "busy" : "not busy");
         TLiveWindow* window = liveWindows().at(2);
@@ -280,11 +255,14 @@ TEST_F(LiveWindowPlaces, ALiveWindowDraggedAsSoonAsItIsShownAgainStaysWhereTheUs
         manager->SuspendLiveWindows(false, true);
         QCoreApplication::processEvents();
         desktop->HoldWindowManager(false);
-        ASSERT_TRUE(framedByTheWindowManager(*window));
+        ASSERT_TRUE(mappedInAFrame(*window));
         // The window manager may take the place given for the frame's or the inside's.
         place += QPoint(90, 60);
         ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window->winId()),
                              QString::number(place.x()), QString::number(place.y())}));
+        // Dropped there on the display before the program has taken in any of it.
+        const QPoint insideThere = place - QPoint(frame.left(), frame.top());
+        ASSERT_TRUE(frameOnTheDisplayAt(*window, {place, insideThere})) << places();
         const auto there = [&] {
             const TZAVOLiveData* record = manager->RecordOf(*window);
             return framed(*window) && record != nullptr &&
@@ -345,11 +323,7 @@ TEST_F(LiveWindowPlaces, ALiveWindowDroppedAsTheNamesRunHidesItComesBackWhereThe
     const QPoint place = main->screen()->availableGeometry().center() - QPoint(100, 50);
     ASSERT_TRUE(askWindowManagerToDrag(window, place));
     // Dropped there on the display, the program not told yet.
-    QElapsedTimer waited;
-    waited.start();
-    while (frameOnTheDisplay(window) != place && !waited.hasExpired(20000))
-        QThread::msleep(10);
-    ASSERT_EQ(frameOnTheDisplay(window), place);
+    ASSERT_TRUE(frameOnTheDisplayAt(window, {place})) << places();
     manager->SuspendLiveWindows(true, true);
     ASSERT_TRUE(waitFor([&] { return !window.windowHandle()->isExposed(); }, 10000));
     manager->SuspendLiveWindows(false, true);
