@@ -7,9 +7,9 @@
 #include "support/TestSupport.h"
 
 #include "core/uRegistryRoutines.h"
+#include "platform/Waiting.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -52,17 +52,11 @@ struct Environment {
     }
 };
 
-/// Runs the event loop until done() or timeoutMs.
+/// Runs the event loop until done() or timeoutMs. It sleeps between events: a wait that spun would take the
+/// processor from the program it waits on, and from the other tests on a loaded machine.
 inline bool waitFor(const std::function<bool()>& done, int timeoutMs = TestSupport::DeviceConversationMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-    return true;
+    return Waiting::waitUntil(done, timeoutMs) == Waiting::WaitResult::Done;
 }
 
 /// Streams samples through the logger and waits until the program has taken each batch; received() gives

@@ -24,6 +24,12 @@ struct ZoreRedar {
     ZoreRedar()
     {
         env.setPort(logger.devicePath());
+        restart();
+    }
+    /// The program started (again, after the last one was closed) on the same settings and data folders.
+    void restart()
+    {
+        form.reset();
         form = std::make_unique<TZoreredarForm>();
         form->StartUp();
         form->show();

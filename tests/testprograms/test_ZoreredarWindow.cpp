@@ -431,10 +431,7 @@ TEST(ZoreredarWindow, SavedRowsAreRunsDrivenAndRunNumbersGoOnFromTheAutosaveFile
     EXPECT_EQ(runsIn(autosave), QStringList{"Run 1"});
 
     // The program again, with the same autosave file in its config.ini.
-    z->form.reset();
-    z->form = std::make_unique<TZoreredarForm>();
-    z->form->StartUp();
-    z->form->show();
+    z->restart();
     ASSERT_EQ(z->form->Test().Settings.AutosaveFile, autosave);
     calibratedRun();
     EXPECT_EQ(runsIn(saved), QStringList{"Run 2"});
