@@ -116,6 +116,7 @@ void TForm1::buildCharts()
     m_chart2->xAxis->setLabel(ids("IDS_RZ_TIMES"));
     m_chart2->yAxis->setRange(-0.5, 0.5);
     m_imuSeries = m_chart2->addGraph();
+    m_liveDrawing.emplace(std::vector<QCustomPlot*>{m_chart1, m_chart2});
     // A double click gives the speed axis back its automatic range.
     connect(m_chart1, &QCustomPlot::mouseDoubleClick, this, [this](QMouseEvent*) {
         m_chart1->yAxis->rescale();
@@ -364,10 +365,9 @@ void TForm1::addChartPoint(double x, double speed, double used, double x3)
     m_imuSeries->data()->removeBefore(x - 4.0 * m_chartRange);
     m_speedAxis->PointsAdded();
     const double now = x + 0.05;
-    for (QCustomPlot* chart : {m_chart1, m_chart2}) {
+    for (QCustomPlot* chart : {m_chart1, m_chart2})
         chart->xAxis->setRange(now - m_chartRange, now);
-        chart->replot(QCustomPlot::rpQueuedReplot);
-    }
+    m_liveDrawing->PointsAdded();
 }
 
 } // namespace TestPrograms

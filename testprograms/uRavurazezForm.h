@@ -135,6 +135,7 @@ private:
     QCustomPlot* m_chart1 = nullptr;
     QCustomPlot* m_chart2 = nullptr;
     std::optional<TLiveValueAxis> m_speedAxis; // chart 1's
+    std::optional<TLiveReplot> m_liveDrawing; // both charts'
     std::array<QCPGraph*, 5> m_speedSeries{};
     QCPGraph* m_imuSeries = nullptr;
     QTableWidget* m_grid = nullptr;

@@ -162,6 +162,22 @@ TLiveValueAxis::TLiveValueAxis(QCustomPlot& chart)
     });
 }
 
+TLiveReplot::TLiveReplot(std::vector<QCustomPlot*> charts) : m_charts(std::move(charts))
+{
+    m_frame.setSingleShot(true);
+    m_frame.setInterval(FrameMs);
+    QObject::connect(&m_frame, &QTimer::timeout, [this] {
+        for (QCustomPlot* chart : m_charts)
+            chart->replot(QCustomPlot::rpQueuedReplot);
+    });
+}
+
+void TLiveReplot::PointsAdded()
+{
+    if (!m_frame.isActive())
+        m_frame.start();
+}
+
 void Beep()
 {
     ++g_beeps;

@@ -6,9 +6,11 @@
 
 #include <QDialog>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QCustomPlot;
 class QLabel;
@@ -76,6 +78,22 @@ public:
 
 private:
     bool m_stale = false;
+};
+
+/// Draws live charts at most once a frame instead of on every sample: samples may come faster than a drawing
+/// can be seen (a fast replay, samples held up behind a busy moment), and each drawing walks every point kept.
+class TLiveReplot
+{
+public:
+    /// The time between two drawings at most: a sample at 20 Hz is still drawn as it comes.
+    static constexpr int FrameMs = 40;
+    explicit TLiveReplot(std::vector<QCustomPlot*> charts);
+    /// Points were added or the view moved: the charts are drawn within a frame.
+    void PointsAdded();
+
+private:
+    std::vector<QCustomPlot*> m_charts;
+    QTimer m_frame;
 };
 
 /// Sounds one beep; counted for tests.

@@ -387,7 +387,7 @@ void TZoreredarForm::updateDisplays()
         series->data()->removeBefore(counter - 2 * GraphSamples);
     m_graph->xAxis->setRange(counter - GraphSamples, counter);
     m_speedAxis->PointsAdded();
-    m_graph->replot(QCustomPlot::rpQueuedReplot);
+    m_liveDrawing->PointsAdded();
     refreshGrid();
 }
 

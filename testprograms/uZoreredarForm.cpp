@@ -133,6 +133,7 @@ void TZoreredarForm::buildWidgets()
     m_graph = new QCustomPlot(central);
     m_graph->setObjectName(QStringLiteral("LiveGraph"));
     m_speedAxis.emplace(*m_graph);
+    m_liveDrawing.emplace(std::vector<QCustomPlot*>{m_graph});
     m_graph->xAxis->setLabel(ids("IDS_ZR_TIMESAMPLES"));
     const std::array<std::pair<const char*, QColor>, 5> series{{{"IDS_ZR_GPSSPEED", Qt::black},
                                                                 {"IDS_ZR_WHEEL1", Qt::blue},

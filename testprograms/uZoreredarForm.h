@@ -114,6 +114,7 @@ private:
 
     QCustomPlot* m_graph = nullptr;
     std::optional<TLiveValueAxis> m_speedAxis; // the graph's
+    std::optional<TLiveReplot> m_liveDrawing; // the graph's
     std::array<QCPGraph*, 5> m_series{};
     QTableWidget* m_grid = nullptr;
     QLabel* m_status = nullptr;
