@@ -9,6 +9,7 @@
 #include "platform/ProgramFolders.h"
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -308,6 +309,31 @@ TEST(ZoreredarWindow, ASpeedUnitChangeConvertsTheGraphHistory)
 
 // A threshold that is not a whole number from 1 to 99 is refused with a message naming it; one typed and
 // left in the edit when the menu closes is taken as on Return.
+// Samples that come faster than a drawing can be seen are drawn a frame at a time, not one drawing each (a
+// drawing walks every point kept), and the last of them is drawn.
+TEST(ZoreredarWindow, SamplesComingFastAreDrawnAFrameAtATime)
+{
+    ZoreRedar z;
+    auto* plot = z.form->findChild<QCustomPlot*>();
+    ASSERT_TRUE(plot);
+    const QCPGraph* gps = plot->graph(0);
+    int drawings = 0;
+    int drawnPoints = 0;
+    QObject::connect(plot, &QCustomPlot::afterReplot, plot, [&] {
+        ++drawings;
+        drawnPoints = gps->dataCount();
+    });
+    QElapsedTimer clock;
+    clock.start();
+    // Each sample waited for: the program takes them one by one, running its event loop between them.
+    constexpr int Samples = 60;
+    ASSERT_TRUE(z.feed(0, Samples, [](size_t) {}));
+    const qint64 elapsed = clock.elapsed();
+    EXPECT_LE(drawings, elapsed / TestPrograms::TLiveReplot::FrameMs + 1) << "in " << elapsed << " ms";
+    ASSERT_TRUE(waitFor([&] { return drawnPoints == gps->dataCount(); }));
+    EXPECT_EQ(drawnPoints, Samples);
+}
+
 TEST(ZoreredarWindow, RefusedThresholdsAreToldAndATypedOneSurvivesClosingTheMenu)
 {
     ZoreRedar z;
