@@ -1,6 +1,5 @@
 #include "ReportDrives.h"
 
-#include <QLocale>
 #include <QStringList>
 
 #include <cmath>
@@ -21,17 +20,27 @@ double longitudeScale()
 
 double round3(double value) { return std::round(value * 1000.0) / 1000.0; }
 
-QString hhmmss(double seconds)
+/// \a value with \a decimals places and the point, zeros ahead up to \a width characters.
+QByteArray fixed(double value, int decimals, int width)
+{
+    return QByteArray::number(value, 'f', decimals).rightJustified(width, '0');
+}
+
+/// As fixed(), of the magnitude, after its sign ("+" for zero).
+QByteArray signedFixed(double value, int decimals, int width)
+{
+    return (value >= 0 ? '+' : '-') + fixed(std::fabs(value), decimals, width);
+}
+
+QByteArray hhmmss(double seconds)
 {
     const double hundredths = std::round(seconds * 100.0);
     const qint64 total = static_cast<qint64>(hundredths);
     const qint64 h = total / 360000;
     const qint64 m = (total / 6000) % 60;
     const double s = (total % 6000) / 100.0;
-    return QStringLiteral("%1%2%3")
-        .arg(h, 2, 10, QLatin1Char('0'))
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(QLocale::c().toString(s, 'f', 2).rightJustified(5, QLatin1Char('0')));
+    return QByteArray::number(h).rightJustified(2, '0') + QByteArray::number(m).rightJustified(2, '0') +
+           fixed(s, 2, 5);
 }
 
 void addSample(Drive& drive, double seconds, double speedKmh, double metres)
@@ -123,31 +132,43 @@ Drive CircleLaps(int rateHz, double speedKmh, double radiusMetres, int laps, Gat
 
 QByteArray ZavText(const Drive& drive, bool mph, int speedDecimals)
 {
-    QStringList lines;
-    lines << QStringLiteral("File created on 12/12/2026 at 10:00:00") << QString() << QStringLiteral("[header]")
-          << QStringLiteral("satellites") << QStringLiteral("time") << QStringLiteral("latitude")
-          << QStringLiteral("longitude") << (mph ? QStringLiteral("velocity mph") : QStringLiteral("velocity kmh"))
-          << QStringLiteral("heading") << QStringLiteral("height") << QStringLiteral("Event 1 time") << QString()
-          << QStringLiteral("[comments]") << QStringLiteral("Log Rate (Hz) : %1").arg(drive.rateHz)
-          << QStringLiteral("Serial Number : 12345") << QString() << QStringLiteral("[column names]")
-          << QStringLiteral("sats time lat long velocity heading height event1") << QStringLiteral("[data]");
-    const QLocale c = QLocale::c();
+    QByteArray text = QStringList{QStringLiteral("File created on 12/12/2026 at 10:00:00"), QString(),
+                                  QStringLiteral("[header]"), QStringLiteral("satellites"), QStringLiteral("time"),
+                                  QStringLiteral("latitude"), QStringLiteral("longitude"),
+                                  mph ? QStringLiteral("velocity mph") : QStringLiteral("velocity kmh"),
+                                  QStringLiteral("heading"), QStringLiteral("height"), QStringLiteral("Event 1 time"),
+                                  QString(), QStringLiteral("[comments]"),
+                                  QStringLiteral("Log Rate (Hz) : %1").arg(drive.rateHz),
+                                  QStringLiteral("Serial Number : 12345"), QString(),
+                                  QStringLiteral("[column names]"),
+                                  QStringLiteral("sats time lat long velocity heading height event1"),
+                                  QStringLiteral("[data]")}
+                          .join(QStringLiteral("\r\n"))
+                          .toLatin1();
+    // A drive has tens of thousands of samples: each line is printed whole into one buffer, as a string built
+    // field by field costs the tests that load a drive most of their time under the address sanitizer.
+    text.reserve(text.size() + qsizetype(drive.samples.size()) * 96);
     for (const Sample& s : drive.samples) {
         const double speed = mph ? s.speedKmh / KmhPerMph : s.speedKmh;
-        lines << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8")
-                     .arg(s.sats + (s.trigger ? 64 : 0), 3, 10, QLatin1Char('0'))
-                     .arg(hhmmss(s.seconds))
-                     .arg((s.latitude >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
-                          c.toString(std::fabs(s.latitude), 'f', 5).rightJustified(11, QLatin1Char('0')))
-                     .arg((s.longitude >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
-                          c.toString(std::fabs(s.longitude), 'f', 5).rightJustified(11, QLatin1Char('0')))
-                     .arg(c.toString(speed, 'f', speedDecimals).rightJustified(4 + speedDecimals, QLatin1Char('0')))
-                     .arg(c.toString(s.heading, 'f', 2).rightJustified(6, QLatin1Char('0')))
-                     .arg((s.height >= 0 ? QStringLiteral("+") : QStringLiteral("-")) +
-                          c.toString(std::fabs(s.height), 'f', 2).rightJustified(8, QLatin1Char('0')))
-                     .arg(c.toString(s.eventTime, 'f', 5));
+        text += "\r\n";
+        text += QByteArray::number(s.sats + (s.trigger ? 64 : 0)).rightJustified(3, '0');
+        text += ' ';
+        text += hhmmss(s.seconds);
+        text += ' ';
+        text += signedFixed(s.latitude, 5, 11);
+        text += ' ';
+        text += signedFixed(s.longitude, 5, 11);
+        text += ' ';
+        text += fixed(speed, speedDecimals, 4 + speedDecimals);
+        text += ' ';
+        text += fixed(s.heading, 2, 6);
+        text += ' ';
+        text += signedFixed(s.height, 2, 8);
+        text += ' ';
+        text += fixed(s.eventTime, 5, 0);
     }
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    text += "\r\n";
+    return text;
 }
 
 QByteArray SpeedList(const Drive& drive, bool mph)
