@@ -38,6 +38,7 @@
 #include <qcustomplot.h>
 
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <memory>
@@ -512,15 +513,18 @@ struct RetimedFile {
     bool Write(const QString& path) const
     {
         QByteArray text = Head;
+        text.reserve(Head.size() + Data.size() * 96);
         for (const Line& l : Data) {
+            // Printed straight into the file's text: the tests write a file of thousands of lines many times.
             const long long h = l.Hundredths;
-            text += l.Before + ' ' +
-                    QStringLiteral("%1%2%3")
-                        .arg(h / 360000, 2, 10, QLatin1Char('0'))
-                        .arg(h / 6000 % 60, 2, 10, QLatin1Char('0'))
-                        .arg(double(h % 6000) / 100.0, 5, 'f', 2, QLatin1Char('0'))
-                        .toLatin1() +
-                    l.After + '\n';
+            char time[32];
+            const int length = std::snprintf(time, sizeof time, "%02lld%02lld%05.2f", h / 360000, h / 6000 % 60,
+                                             double(h % 6000) / 100.0);
+            text += l.Before;
+            text += ' ';
+            text.append(time, length);
+            text += l.After;
+            text += '\n';
         }
         QFile out(path);
         return out.open(QIODevice::WriteOnly) && out.write(text) == text.size();
