@@ -7,8 +7,11 @@
 #include "core/uWindowPositions.h"
 #include "platform/WindowFit.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 #include <QWindow>
+
+#include <array>
 
 namespace
 {
@@ -132,4 +135,46 @@ TEST_F(WindowPlacingOnADesktop, OnlyMovesOnceTheWindowIsOnTheScreenAreTheUsers)
     EXPECT_FALSE(WindowPlacing::MovedByUser(window));
     ASSERT_TRUE(moveThroughWindowManager(window, QPoint(70, 40))) << text(window.frameGeometry());
     EXPECT_TRUE(WindowPlacing::MovedByUser(window));
+}
+
+// Placed again before the program has heard how the window manager framed it (a layout brought back below a
+// strip that is still growing), the window hears of the window manager's answer to the first ask after the
+// second: neither is the user's, and it ends at the last place asked.
+TEST_F(WindowPlacingOnADesktop, TheAnswerToAnEarlierAskIsNotTheUsers)
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    // While the program holds the display, the window manager takes nothing in; a window manager stopped
+    // instead might be holding the display itself.
+    const auto holdDisplay = [connection](bool hold) {
+        if (hold)
+            xcb_grab_server(connection);
+        else
+            xcb_ungrab_server(connection);
+        xcb_flush(connection);
+    };
+    auto release = qScopeGuard([&] { holdDisplay(false); });
+    QWidget window;
+    const QSize size(280, 170);
+    window.resize(size);
+    MoveWindowFrame(window, QPoint(100, 100));
+    // The window manager frames the window and answers the first ask while the program looks away.
+    holdDisplay(true);
+    window.show();
+    const QPoint first(100, 125);
+    const QPoint second(100, 150);
+    WindowPlacing::PlaceWindowFrame(window, QRect(first, size));
+    holdDisplay(false);
+    ASSERT_TRUE(frameOnTheDisplayAt(window, {first}));
+    // Asked again before the program has heard that answer, which it then hears before the second's.
+    holdDisplay(true);
+    WindowPlacing::PlaceWindowFrame(window, QRect(second, size));
+    ASSERT_TRUE(waitFor([&] { return window.frameGeometry().topLeft() == first; }))
+        << text(window.frameGeometry());
+    holdDisplay(false);
+    ASSERT_TRUE(frameOnTheDisplayAt(window, {second}));
+    ASSERT_TRUE(waitUntilPlaced({&window})) << text(window.frameGeometry());
+    EXPECT_FALSE(WindowPlacing::MovedByUser(window));
+    EXPECT_EQ(window.frameGeometry().topLeft(), second) << text(window.frameGeometry());
 }
