@@ -445,7 +445,8 @@ private:
                                          << rectText(server->Frame) << "inside" << rectText(server->Inside);
             m_serverSeen.reset();
             m_toldByRecord = server->Inside.topLeft();
-            tellServerPlace(m_window, server->Inside);
+            // With the size Qt holds: a size the program asked may still be on its way.
+            tellServerPlace(m_window, QRect(server->Inside.topLeft(), m_window.geometry().size()));
         }
         if (!m_poll.isActive()) m_poll.start(g_timings.IntervalMs);
         return false;
