@@ -27,8 +27,6 @@ constexpr int WaitsPerAckAttempt = 3;
 // A receiver's answer passed on by the logger has no length of its own: it is whole once the line has been
 // quiet this long after its last byte (the logger hands it on in one piece; a radio link may pause within it).
 constexpr int AnswerQuietMs = 100;
-// A logger that has not answered after this long is slow (a prompt one answers within a few milliseconds).
-constexpr int SlowAnswerMs = 250;
 
 qint64 threadCpuNs()
 {
@@ -301,7 +299,7 @@ void TCommandLayer::setAsideEarlyInput()
 
 void TCommandLayer::noteWait(qint64 waitedMs, bool answered)
 {
-    const bool slow = waitedMs >= SlowAnswerMs;
+    const bool slow = waitedMs >= m_timings.SlowAnswerMs;
     if (!slow && (!answered || Progress().CountText().isEmpty()))
         return; // a prompt answer with nothing shown: every block of a download comes this way
     const QString text = Translations::tr("IDS_WAITINGFORLOGGER");
@@ -333,9 +331,10 @@ struct TCommandLayer::AnswerWait {
     /// Marks the logger slow, once, when the wait has lasted as long as a prompt logger never takes.
     void LookForSlowness()
     {
-        if (!Slow && Waited.elapsed() >= SlowAnswerMs) {
+        const int slowMs = Layer.Timings().SlowAnswerMs;
+        if (!Slow && Waited.elapsed() >= slowMs) {
             Slow = true;
-            Layer.noteWait(SlowAnswerMs, false);
+            Layer.noteWait(slowMs, false);
         }
     }
     TCommandLayer& Layer;
