@@ -24,9 +24,6 @@ constexpr quint8 Start = 0x07;
 constexpr int FrameAttempts = 3;
 // An acknowledgement is awaited this many reply time-outs per attempt before the logger counts as silent.
 constexpr int WaitsPerAckAttempt = 3;
-// A receiver's answer passed on by the logger has no length of its own: it is whole once the line has been
-// quiet this long after its last byte (the logger hands it on in one piece; a radio link may pause within it).
-constexpr int AnswerQuietMs = 100;
 
 qint64 threadCpuNs()
 {
@@ -389,7 +386,8 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
         AnswerWait answer;
         QElapsedTimer quiet{}; ///< since the last byte came
         qint64 held = 0;
-    } wait{{*this, port}, {}};
+        int quietMs = 0; ///< the quiet that ends the answer
+    } wait{{*this, port}, {}, 0, m_timings.AnswerQuietMs};
     const auto whole = [&wait] {
         if (!wait.answer.Port.isOpen())
             return true;
@@ -400,7 +398,7 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
             return false;
         }
         if (held > 0)
-            return wait.quiet.elapsed() >= AnswerQuietMs;
+            return wait.quiet.elapsed() >= wait.quietMs;
         wait.answer.LookForSlowness();
         return false;
     };
@@ -411,7 +409,7 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
     const QByteArray answer = port.readAll();
     // The quiet moment is the answer's own end, not the logger's slowness.
     const qint64 waited = wait.answer.Waited.elapsed();
-    noteWait(answer.isEmpty() ? waited : waited - AnswerQuietMs, !answer.isEmpty());
+    noteWait(answer.isEmpty() ? waited : waited - m_timings.AnswerQuietMs, !answer.isEmpty());
     m_comms.ReplyTimedOut = answer.isEmpty();
     return answer;
 }

@@ -19,6 +19,11 @@ struct TLinkTimings {
     int ClockSetMs = 500;
     /// A port opened or closed for the cold start settles.
     int PortSettleMs = 500;
+    /// A receiver's answer passed on by the logger has no length of its own: it is whole once the line has been
+    /// quiet this long after its last byte (the logger hands it on in one piece; a radio link may pause within it).
+    int AnswerQuietMs = 100;
+    /// The receiver's rest before its NMEA output is switched.
+    int NmeaPauseMs = 100;
     /// A logger that has not answered after this long is shown as slow (a prompt one answers within a few
     /// milliseconds).
     int SlowAnswerMs = 250;

@@ -16,6 +16,8 @@ inline TLinkTimings SimulatedLinkTimings()
     t.CardSwapMs = 100;
     t.ClockSetMs = 50;
     t.PortSettleMs = 50;
+    t.AnswerQuietMs = 30; // the simulated receiver's answer comes in one piece
+    t.NmeaPauseMs = 10;
     return t;
 }
 } // namespace TestSupport
