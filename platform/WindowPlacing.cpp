@@ -15,7 +15,11 @@
 #include <QWindow>
 #include <QtEndian>
 
+#include <xcb/xcb.h>
+
 #include <algorithm>
+#include <cstdlib>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -53,6 +57,79 @@ constexpr char KeeperName[] = "zavoWindowPlacing";
 bool framesWindows()
 {
     return QGuiApplication::platformName() == QLatin1String("xcb");
+}
+
+// Where the window system has a window now: its inside on the screen, and the frame the window manager put it
+// in (the window itself where it is in none).
+struct ServerPlace {
+    QRect Inside;
+    QRect Frame;
+    friend bool operator==(const ServerPlace&, const ServerPlace&) = default;
+};
+
+template <typename Reply> using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+xcb_connection_t* xConnection()
+{
+    auto* x11 = qGuiApp != nullptr ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 != nullptr ? x11->connection() : nullptr;
+}
+
+// Asked of the window system itself: Qt reads a window's place only as it takes in the window system's events,
+// and may read it while the window manager is framing the window anew (inside at 0,0, or the frame not moved
+// yet), then hear of no move that would put it right.
+std::optional<ServerPlace> serverPlace(const QWidget& window)
+{
+    xcb_connection_t* connection = xConnection();
+    if (connection == nullptr || !window.testAttribute(Qt::WA_WState_Created) || window.internalWinId() == 0)
+        return std::nullopt;
+    const auto id = xcb_window_t(window.internalWinId());
+    const XReply<xcb_query_tree_reply_t> tree(
+        xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
+    const XReply<xcb_get_geometry_reply_t> size(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    if (!tree || !size) return std::nullopt;
+    const xcb_window_t root = tree->root;
+    const XReply<xcb_translate_coordinates_reply_t> inside(
+        xcb_translate_coordinates_reply(connection, xcb_translate_coordinates(connection, id, root, 0, 0),
+                                        nullptr),
+        &std::free);
+    if (!inside) return std::nullopt;
+    // The frame: the window's ancestor that is a child of the screen's root.
+    xcb_window_t top = id;
+    for (xcb_window_t parent = tree->parent; parent != root && parent != XCB_WINDOW_NONE;) {
+        top = parent;
+        const XReply<xcb_query_tree_reply_t> up(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, top), nullptr), &std::free);
+        if (!up) return std::nullopt;
+        parent = up->parent;
+    }
+    const XReply<xcb_get_geometry_reply_t> frame(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, top), nullptr), &std::free);
+    if (!frame) return std::nullopt;
+    const int border = frame->border_width;
+    return ServerPlace{QRect(inside->dst_x, inside->dst_y, size->width, size->height),
+                       QRect(frame->x, frame->y, frame->width + 2 * border, frame->height + 2 * border)};
+}
+
+// Tells Qt where the window system has window, as a window manager tells a window it moved: Qt takes the place
+// in as from any such notice.
+void tellServerPlace(const QWidget& window, const QRect& inside)
+{
+    xcb_connection_t* connection = xConnection();
+    if (connection == nullptr) return;
+    const auto id = xcb_window_t(window.internalWinId());
+    xcb_configure_notify_event_t event{};
+    event.response_type = XCB_CONFIGURE_NOTIFY;
+    event.event = id;
+    event.window = id;
+    event.above_sibling = XCB_WINDOW_NONE;
+    event.x = qint16(inside.x());
+    event.y = qint16(inside.y());
+    event.width = quint16(inside.width());
+    event.height = quint16(inside.height());
+    xcb_send_event(connection, 0, id, XCB_EVENT_MASK_STRUCTURE_NOTIFY, reinterpret_cast<const char*>(&event));
+    xcb_flush(connection);
 }
 
 // A window told of no move since it was framed: a move to where it is has its widget read the frame from
@@ -177,6 +254,11 @@ public:
         m_mappedAtLastConfigure = m_mapped;
         if (!m_mapped) return;
         m_moveOnItsWay = true;
+        // The place the record told Qt itself is where the window already was: no one moved it.
+        if (what.Told && m_toldByRecord == what.Told) {
+            m_toldByRecord.reset();
+            return;
+        }
         // Told while the window is being placed, before the program has seen it settle.
         if (what.Told && record.Now == State::Framing) m_toldSinceMapped = what.Told;
     }
@@ -212,7 +294,7 @@ public:
                                              : handle != nullptr && handle->isExposed() && !m_leftOver;
         // The window system's answer to a frame place the program asked for is not the user's. Hidden by the
         // program, the window still on the screen, a move it is told of is the user's last one.
-        const bool answer = record.Asked && m_window.frameGeometry().topLeft() == record.Asked->Frame;
+        const bool answer = record.Asked && record.Asked->Answers(m_window.frameGeometry().topLeft());
         record.MovingByUser = event.spontaneous() && exposed && !answer;
         // Hidden, the window is let go of by the window manager, its inside put where its frame was: a frame
         // elsewhere than the program last knew it was dropped there by the user as the window was hidden, the
@@ -304,6 +386,13 @@ public:
                 lookLater();
                 return;
             }
+            if (!placeKnownAsServerHasIt()) {
+                if (m_since.hasExpired(g_timings.SettleLimitMs)) {
+                    record.Now = State::Unsettled;
+                    finish(false);
+                }
+                return;
+            }
             takeToldPlace();
             record.Now = State::Settled;
             finish(true);
@@ -329,11 +418,37 @@ private:
         const std::optional<QPoint> told = std::exchange(m_toldSinceMapped, std::nullopt);
         if (!told || *told == m_placedAt || m_window.geometry().topLeft() != *told || record.MovedByUser)
             return;
-        if (record.Asked && m_window.frameGeometry().topLeft() == record.Asked->Frame) return;
+        if (record.Asked && record.Asked->Answers(m_window.frameGeometry().topLeft())) return;
         record.MovedByUser = true;
         record.Target.reset();
         record.Asked.reset();
         log("placed by the user");
+    }
+
+    // Whether Qt holds the place the window system has. Where it does not, and the window system's has stayed
+    // the same for two looks' time (no move of it on its way), Qt is told it.
+    bool placeKnownAsServerHasIt()
+    {
+        if (!framesWindows()) return true;
+        const std::optional<ServerPlace> server = serverPlace(m_window);
+        // Sizes may be on their way (the window manager sizes a window as it asks): its place is what lags.
+        if (!server || (server->Inside.topLeft() == m_window.geometry().topLeft() &&
+                        server->Frame.topLeft() == m_window.frameGeometry().topLeft())) {
+            m_serverSeen.reset();
+            return true;
+        }
+        if (m_serverSeen != server) {
+            m_serverSeen = server;
+            m_serverSeenSince.start();
+        } else if (m_serverSeenSince.hasExpired(2 * g_timings.IntervalMs)) {
+            qCDebug(lcPlacing).noquote() << m_window.windowTitle() << "told where the window system has it"
+                                         << rectText(server->Frame) << "inside" << rectText(server->Inside);
+            m_serverSeen.reset();
+            m_toldByRecord = server->Inside.topLeft();
+            tellServerPlace(m_window, server->Inside);
+        }
+        if (!m_poll.isActive()) m_poll.start(g_timings.IntervalMs);
+        return false;
     }
 
     // Looked at once Qt has handed on what it holds of the window system's events.
@@ -402,6 +517,11 @@ private:
     std::optional<QPoint> m_toldSinceMapped;
     // Where the program last had the window's inside: where it was shown, or moved it itself.
     QPoint m_placedAt;
+    // What the window system had of the window at the last look where Qt held another place.
+    std::optional<ServerPlace> m_serverSeen;
+    QElapsedTimer m_serverSeenSince;
+    // The place the record last told Qt the window system had the window's inside at, until Qt hears of it.
+    std::optional<QPoint> m_toldByRecord;
     std::vector<Waiter> m_waiters;
     QTimer m_poll;
     QElapsedTimer m_since;
@@ -492,6 +612,16 @@ Keeper* keeperOf(const QWidget& window)
 Record& recordOf(QWidget& window)
 {
     return Keeper::of(window).record;
+}
+
+// The places asked before and with ask, the oldest let go of: a window waits for its frame a few asks at most.
+std::vector<QPoint> withEarlier(const AskedPlace& ask)
+{
+    constexpr std::size_t Kept = 8;
+    std::vector<QPoint> earlier = ask.Earlier;
+    if (earlier.size() >= Kept) earlier.erase(earlier.begin());
+    earlier.push_back(ask.Frame);
+    return earlier;
 }
 
 // Places window's frame at framePosition: a window not yet created takes a move as its frame's, and so does a
@@ -595,8 +725,10 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
     Record& record = recordOf(window);
     if (known)
         record.Asked.reset();
+    else if (record.Asked)
+        record.Asked = AskedPlace{framePosition, window.pos(), withEarlier(*record.Asked)};
     else
-        record.Asked = AskedPlace{framePosition, window.pos()};
+        record.Asked = AskedPlace{framePosition, window.pos(), {}};
 }
 
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)

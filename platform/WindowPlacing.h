@@ -26,8 +26,10 @@
 #include <QRect>
 #include <QSize>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class QObject;
 class QWidget;
@@ -52,10 +54,17 @@ void SetTimings(const Timings& timings);
 enum class State { Hidden, Framing, Settled, Unsettled };
 
 /// A frame place asked while the window's frame was not known, and where the window said it was then: a move
-/// of any other kind since outdates the ask.
+/// of any other kind since outdates the ask. With the places asked before it in the same wait for the frame,
+/// whose answers may still be on their way.
 struct AskedPlace {
     QPoint Frame;
     QPoint From;
+    std::vector<QPoint> Earlier;
+    /// Whether a frame at frame is the window system's answer to an ask.
+    [[nodiscard]] bool Answers(const QPoint& frame) const
+    {
+        return frame == Frame || std::find(Earlier.cbegin(), Earlier.cend(), frame) != Earlier.cend();
+    }
 };
 /// The frame a window is to cover once it has settled: asked before its own frame was known, its size
 /// reckoned with another window's frame or none. With the width the fit had given the window then.

@@ -7,8 +7,11 @@
 #include "core/uWindowPositions.h"
 #include "platform/WindowFit.h"
 
+#include <QScopeGuard>
 #include <QWidget>
 #include <QWindow>
+
+#include <array>
 
 namespace
 {
@@ -132,4 +135,35 @@ TEST_F(WindowPlacingOnADesktop, OnlyMovesOnceTheWindowIsOnTheScreenAreTheUsers)
     EXPECT_FALSE(WindowPlacing::MovedByUser(window));
     ASSERT_TRUE(moveThroughWindowManager(window, QPoint(70, 40))) << text(window.frameGeometry());
     EXPECT_TRUE(WindowPlacing::MovedByUser(window));
+}
+
+// Placed again before the program has heard how the window manager framed it (a layout brought back below a
+// strip that is still growing), the window hears of the window manager's answer to the first ask after the
+// second: neither is the user's, and it ends at the last place asked.
+TEST_F(WindowPlacingOnADesktop, TheAnswerToAnEarlierAskIsNotTheUsers)
+{
+    const VirtualDesktop* desktop = VirtualDesktop::instance();
+    QWidget window;
+    const QSize size(280, 170);
+    window.resize(size);
+    MoveWindowFrame(window, QPoint(100, 100));
+    // The window manager frames the window and answers the first ask while the program looks away.
+    desktop->HoldWindowManager(true);
+    auto release = qScopeGuard([desktop] { desktop->HoldWindowManager(false); });
+    window.show();
+    const QPoint first(100, 125);
+    const QPoint second(100, 150);
+    WindowPlacing::PlaceWindowFrame(window, QRect(first, size));
+    desktop->HoldWindowManager(false);
+    ASSERT_TRUE(frameOnTheDisplayAt(window, {first}));
+    // Asked again before the program has heard that answer, which it then hears before the second's.
+    desktop->HoldWindowManager(true);
+    WindowPlacing::PlaceWindowFrame(window, QRect(second, size));
+    ASSERT_TRUE(waitFor([&] { return window.frameGeometry().topLeft() == first; }))
+        << text(window.frameGeometry());
+    desktop->HoldWindowManager(false);
+    ASSERT_TRUE(frameOnTheDisplayAt(window, {second}));
+    ASSERT_TRUE(waitUntilPlaced({&window})) << text(window.frameGeometry());
+    EXPECT_FALSE(WindowPlacing::MovedByUser(window));
+    EXPECT_EQ(window.frameGeometry().topLeft(), second) << text(window.frameGeometry());
 }
