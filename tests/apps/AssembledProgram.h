@@ -71,8 +71,10 @@ protected:
         main = std::make_unique<TMain>(options);
         events = new FakeDeviceEvents;
         main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
-        if (subsystems.LoggerLink)
+        if (subsystems.LoggerLink) {
             link().Layer().SetTimings(TestSupport::SimulatedLinkTimings());
+            link().Layer().SetReplyTimeout(TestSupport::SimulatedLoggerReplyMs);
+        }
         if (beforeFirstShow)
             beforeFirstShow();
         QCoreApplication::sendPostedEvents();

@@ -6,6 +6,10 @@
 
 namespace TestSupport
 {
+/// The program's reply time for a logger simulated in the test's own process: half the real one, and still
+/// more than twice what the link tests give it on a loaded machine. A silent logger's waits end sooner.
+inline constexpr int SimulatedLoggerReplyMs = 750;
+
 inline TLinkTimings SimulatedLinkTimings()
 {
     TLinkTimings t;
