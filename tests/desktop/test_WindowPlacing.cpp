@@ -142,26 +142,37 @@ TEST_F(WindowPlacingOnADesktop, OnlyMovesOnceTheWindowIsOnTheScreenAreTheUsers)
 // second: neither is the user's, and it ends at the last place asked.
 TEST_F(WindowPlacingOnADesktop, TheAnswerToAnEarlierAskIsNotTheUsers)
 {
-    const VirtualDesktop* desktop = VirtualDesktop::instance();
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    ASSERT_NE(x11, nullptr);
+    xcb_connection_t* connection = x11->connection();
+    // While the program holds the display, the window manager takes nothing in; a window manager stopped
+    // instead might be holding the display itself.
+    const auto holdDisplay = [connection](bool hold) {
+        if (hold)
+            xcb_grab_server(connection);
+        else
+            xcb_ungrab_server(connection);
+        xcb_flush(connection);
+    };
+    auto release = qScopeGuard([&] { holdDisplay(false); });
     QWidget window;
     const QSize size(280, 170);
     window.resize(size);
     MoveWindowFrame(window, QPoint(100, 100));
     // The window manager frames the window and answers the first ask while the program looks away.
-    desktop->HoldWindowManager(true);
-    auto release = qScopeGuard([desktop] { desktop->HoldWindowManager(false); });
+    holdDisplay(true);
     window.show();
     const QPoint first(100, 125);
     const QPoint second(100, 150);
     WindowPlacing::PlaceWindowFrame(window, QRect(first, size));
-    desktop->HoldWindowManager(false);
+    holdDisplay(false);
     ASSERT_TRUE(frameOnTheDisplayAt(window, {first}));
     // Asked again before the program has heard that answer, which it then hears before the second's.
-    desktop->HoldWindowManager(true);
+    holdDisplay(true);
     WindowPlacing::PlaceWindowFrame(window, QRect(second, size));
     ASSERT_TRUE(waitFor([&] { return window.frameGeometry().topLeft() == first; }))
         << text(window.frameGeometry());
-    desktop->HoldWindowManager(false);
+    holdDisplay(false);
     ASSERT_TRUE(frameOnTheDisplayAt(window, {second}));
     ASSERT_TRUE(waitUntilPlaced({&window})) << text(window.frameGeometry());
     EXPECT_FALSE(WindowPlacing::MovedByUser(window));
