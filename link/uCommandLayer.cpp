@@ -24,11 +24,6 @@ constexpr quint8 Start = 0x07;
 constexpr int FrameAttempts = 3;
 // An acknowledgement is awaited this many reply time-outs per attempt before the logger counts as silent.
 constexpr int WaitsPerAckAttempt = 3;
-// A receiver's answer passed on by the logger has no length of its own: it is whole once the line has been
-// quiet this long after its last byte (the logger hands it on in one piece; a radio link may pause within it).
-constexpr int AnswerQuietMs = 100;
-// A logger that has not answered after this long is slow (a prompt one answers within a few milliseconds).
-constexpr int SlowAnswerMs = 250;
 
 qint64 threadCpuNs()
 {
@@ -301,7 +296,7 @@ void TCommandLayer::setAsideEarlyInput()
 
 void TCommandLayer::noteWait(qint64 waitedMs, bool answered)
 {
-    const bool slow = waitedMs >= SlowAnswerMs;
+    const bool slow = waitedMs >= m_timings.SlowAnswerMs;
     if (!slow && (!answered || Progress().CountText().isEmpty()))
         return; // a prompt answer with nothing shown: every block of a download comes this way
     const QString text = Translations::tr("IDS_WAITINGFORLOGGER");
@@ -333,9 +328,10 @@ struct TCommandLayer::AnswerWait {
     /// Marks the logger slow, once, when the wait has lasted as long as a prompt logger never takes.
     void LookForSlowness()
     {
-        if (!Slow && Waited.elapsed() >= SlowAnswerMs) {
+        const int slowMs = Layer.Timings().SlowAnswerMs;
+        if (!Slow && Waited.elapsed() >= slowMs) {
             Slow = true;
-            Layer.noteWait(SlowAnswerMs, false);
+            Layer.noteWait(slowMs, false);
         }
     }
     TCommandLayer& Layer;
@@ -390,7 +386,8 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
         AnswerWait answer;
         QElapsedTimer quiet{}; ///< since the last byte came
         qint64 held = 0;
-    } wait{{*this, port}, {}};
+        int quietMs = 0; ///< the quiet that ends the answer
+    } wait{{*this, port}, {}, 0, m_timings.AnswerQuietMs};
     const auto whole = [&wait] {
         if (!wait.answer.Port.isOpen())
             return true;
@@ -401,7 +398,7 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
             return false;
         }
         if (held > 0)
-            return wait.quiet.elapsed() >= AnswerQuietMs;
+            return wait.quiet.elapsed() >= wait.quietMs;
         wait.answer.LookForSlowness();
         return false;
     };
@@ -412,7 +409,7 @@ QByteArray TCommandLayer::ReadAnswer(int limitMs)
     const QByteArray answer = port.readAll();
     // The quiet moment is the answer's own end, not the logger's slowness.
     const qint64 waited = wait.answer.Waited.elapsed();
-    noteWait(answer.isEmpty() ? waited : waited - AnswerQuietMs, !answer.isEmpty());
+    noteWait(answer.isEmpty() ? waited : waited - m_timings.AnswerQuietMs, !answer.isEmpty());
     m_comms.ReplyTimedOut = answer.isEmpty();
     return answer;
 }

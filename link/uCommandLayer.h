@@ -14,6 +14,7 @@
 // text, CRC. Replies: FF, status (01 accepted, 00 locked), [data], CRC.
 #include "uCommandReplies.h"
 #include "uComms.h"
+#include "uLinkTimings.h"
 #include "uLinkVerdict.h"
 
 #include <QByteArray>
@@ -86,6 +87,9 @@ public:
     // ---- settings ----
     void SetReplyTimeout(int ms) { m_replyTimeoutMs = ms; }
     [[nodiscard]] int ReplyTimeout() const { return m_replyTimeoutMs; }
+    /// The pauses of the conversation (uLinkTimings.h); the defaults suit a real logger.
+    void SetTimings(const TLinkTimings& timings) { m_timings = timings; }
+    [[nodiscard]] const TLinkTimings& Timings() const { return m_timings; }
     /// The edition: 3 uses its own unit label and message texts.
     void SetEdition(int edition) { m_edition = edition; }
     [[nodiscard]] int Edition() const { return m_edition; }
@@ -210,6 +214,7 @@ private:
     TComms& m_comms;
     TTranscript* m_transcript = nullptr;
     int m_replyTimeoutMs;
+    TLinkTimings m_timings;
     int m_edition = 0;
     int m_polynomial = 0x1021;
     bool m_waiting = false;

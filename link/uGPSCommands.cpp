@@ -24,7 +24,6 @@ constexpr std::uint8_t UbxConfigMessage = 0x01; // what the NMEA command is ackn
 // The pause between two looks for a receiver's acknowledgement, and the unit of its settling times.
 constexpr int ShortWaitMs = 250;
 // NMEA on/off: a pause before, then the first answer is awaited this long at least.
-constexpr int NmeaPauseMs = 100;
 constexpr int NmeaAnswerMs = 2550;
 constexpr int NmeaTries = 2;
 constexpr int NmeaSecondTryMs = 1500; // the second try gives a slow receiver longer
@@ -371,7 +370,7 @@ bool TGPSCommands::SetGPSNmeaOutput(int mode)
     if (conversation.Refused())
         return false;
     const QByteArray text = mode == 0 ? "$PASHS,NME,POS,A,ON" : "$PASHS,NME,POS,A,OFF";
-    m_layer.Delay(NmeaPauseMs);
+    m_layer.Delay(m_layer.Timings().NmeaPauseMs);
     QByteArray answer;
     bool recognised = false;
     for (int attempt = 1; attempt <= NmeaTries && !recognised && !m_layer.AbortRequested(); ++attempt) {

@@ -21,11 +21,8 @@ namespace
 constexpr int Attempts = 3;
 // Switching the stream on or off is tried this many times: a logger busy with its card may miss a frame.
 constexpr int SerialOutputTries = 5;
-// Looks for the stream of a slowly restarting unit (family 1) coming back, and the time between them.
+// Looks for the stream of a slowly restarting unit (family 1) coming back (the time between them: TLinkTimings).
 constexpr int SlowRestartLooks = 25;
-constexpr int SlowRestartLookMs = 300;
-// A logger switching its stream on may take this long more to send its first packet.
-constexpr int StreamRestartMs = 1000;
 // The unit type ("<") whose module bus holds the stream longer: it settles twice.
 constexpr int ModuleBusUnitType = 60;
 // Loggers whose stream is not watched coming back on: these models, and the unit type "2".
@@ -37,12 +34,12 @@ constexpr int UnwatchedStreamUnitType = 50;
 enum class SettleAction { Wait, Purge };
 struct SettleStep {
     SettleAction Action;
-    int Ms;
+    int TLinkTimings::*Ms; ///< the pause waited; null for a purge
 };
 constexpr std::array<SettleStep, 3> StreamSettleSteps{{
-    {SettleAction::Wait, 50},  // the bytes already on their way arrive
-    {SettleAction::Purge, 0},  // and are thrown away
-    {SettleAction::Wait, 300}, // the logger has acted on the frame
+    {SettleAction::Wait, &TLinkTimings::StreamTailMs}, // the bytes already on their way arrive
+    {SettleAction::Purge, nullptr},                    // and are thrown away
+    {SettleAction::Wait, &TLinkTimings::StreamActMs},  // the logger has acted on the frame
 }};
 
 // Reply lengths and wait budgets of the commands.
@@ -56,11 +53,8 @@ constexpr int RamTestWaits = 22;    // the test runs for several reply time-outs
 constexpr int RamTestAfterMs = 100;
 constexpr int CardReplyLength = 5;
 constexpr int CardWaits = 2;
-constexpr int CardSwapMs = 1500; // the user's time to take out or put in the card
-constexpr int ClockSetMs = 500;
 constexpr int ScanCanWaits = 5; // the scan runs over the whole module bus
 constexpr int ReinitCanWaits = 3;
-constexpr int PortSettleMs = 500; // a port opened or closed for the cold start settles this long
 
 // Frame length bytes: the whole frame, CRC included.
 constexpr quint8 BareFrameLength = 5;
@@ -336,7 +330,7 @@ void TLoggerCommands::settleStream()
     for (int round = 0; round < rounds; ++round)
         for (const SettleStep& step : StreamSettleSteps) {
             if (step.Action == SettleAction::Wait)
-                m_layer.Delay(step.Ms);
+                m_layer.Delay(m_layer.Timings().*step.Ms);
             else
                 m_layer.PurgeInput(); // a logger still sending is judged below
         }
@@ -364,7 +358,7 @@ TLinkStatus TLoggerCommands::SetSerialOutput(int mode)
         if (mode == 0) {
             done = m_layer.BytesQueued() > 0;
             if (!done) {
-                m_layer.Delay(StreamRestartMs);
+                m_layer.Delay(m_layer.Timings().StreamRestartMs);
                 done = m_layer.BytesQueued() > 0;
             }
         } else {
@@ -388,7 +382,7 @@ TLinkStatus TLoggerCommands::SetSerialOutput(int mode)
         }
         if (isFamilyOne(m_type.GPSRevision))
             for (int look = 0; look < SlowRestartLooks && !m_layer.AbortRequested(); ++look) {
-                m_layer.Delay(SlowRestartLookMs);
+                m_layer.Delay(m_layer.Timings().SlowRestartLookMs);
                 if (m_layer.BytesQueued() > 0)
                     return {};
             }
@@ -525,7 +519,7 @@ TLinkResult<bool> TLoggerCommands::CheckCardFitted(QString& text,
     };
     if (fitted()) {
         tell("IDS_REMOVECF");
-        m_layer.Delay(CardSwapMs);
+        m_layer.Delay(m_layer.Timings().CardSwapMs);
         if (fitted()) {
             text = QStringLiteral("Error, unable to detect card removal");
             result.Value = true;
@@ -533,7 +527,7 @@ TLinkResult<bool> TLoggerCommands::CheckCardFitted(QString& text,
         }
     }
     tell("IDS_INSERTCF");
-    m_layer.Delay(CardSwapMs);
+    m_layer.Delay(m_layer.Timings().CardSwapMs);
     result.Value = fitted();
     text = result.Value ? QStringLiteral("Card fitted") : QStringLiteral("Error, unable to detect card");
     if (!result.Value)
@@ -552,7 +546,7 @@ TLinkStatus TLoggerCommands::SetClock(QByteArrayView data)
         return aborted(); // no frame goes out: nothing was set
     m_layer.WriteFrame(
         TCommandLayer::BuildCommandFrame(ZAVOCommands.SetClock, ClockFrameLength, data, m_layer.Polynomial()));
-    m_layer.Delay(ClockSetMs);
+    m_layer.Delay(m_layer.Timings().ClockSetMs);
     return {LinkVerdict::Done, {TLinkMessage::information(m_layer.EditionKey("IDS_RTCSET", "IDS_TDLBOX_RTCSET"))}};
 }
 
@@ -586,13 +580,13 @@ TLinkStatus TLoggerCommands::SendColdStart()
     if (!wasOpen) {
         if (!port.OpenSelected().ok)
             return {LinkVerdict::Failed, {}};
-        m_layer.Delay(PortSettleMs);
+        m_layer.Delay(m_layer.Timings().PortSettleMs);
     }
     m_layer.WriteFrame(
         TCommandLayer::BuildCommandFrame(ZAVOCommands.ColdStart, BareFrameLength, {}, m_layer.Polynomial()));
     if (!wasOpen) {
         port.Close();
-        m_layer.Delay(PortSettleMs);
+        m_layer.Delay(m_layer.Timings().PortSettleMs);
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // every service of the assembly installed. Device events come from the test.
 #include "link/FakeDeviceEvents.h"
 #include "support/ScriptedDialogs.h"
+#include "support/SimulatedLinkTimings.h"
 #include "support/TestSupport.h"
 
 #include "uZavoToolsAssembly.h"
@@ -70,6 +71,10 @@ protected:
         main = std::make_unique<TMain>(options);
         events = new FakeDeviceEvents;
         main->SetServices(subsystems.Make(*main, std::unique_ptr<DeviceEventSource>(events)));
+        if (subsystems.LoggerLink) {
+            link().Layer().SetTimings(TestSupport::SimulatedLinkTimings());
+            link().Layer().SetReplyTimeout(TestSupport::SimulatedLoggerReplyMs);
+        }
         if (beforeFirstShow)
             beforeFirstShow();
         QCoreApplication::sendPostedEvents();

@@ -1,5 +1,5 @@
-// The logger's set-up in ZavoTools as assembled over a slow link: the simulated logger answers 300 ms late, as
-// over a long USB cable, a radio modem or from a busy logger. The third generation, the second generation and
+// The logger's set-up in ZavoTools as assembled over a slow link: the simulated logger answers late, as over a
+// long USB cable, a radio modem or from a busy logger. The third generation, the second generation and
 // the entry logger each open their set-up with every value as the logger holds it, take a change and show it
 // when read again; the third generation's analogue module tab does the same with a channel of its module. An
 // Abort early or late in the read or in the write is told and gives the stream back. Slow is shown as slow: the
@@ -36,7 +36,14 @@ namespace slowlink
 {
 namespace
 {
-constexpr int ReplyDelayMs = 300;
+// The logger's lateness, the program's mark of a slow logger and its reply time, all shorter than the program's
+// own (250 ms mark, 1.5 s reply time), as every late exchange costs its delay. The delay is longer than the mark,
+// so the strip must say it waits, and longer than any pause the program takes before it looks for an answer,
+// so an answer taken without waiting for it would be missing; the reply time leaves the late answer room on a
+// loaded machine.
+constexpr int ReplyDelayMs = 150;
+constexpr int SlowMarkMs = 100;
+constexpr int ReplyTimeoutMs = 750;
 constexpr int StreamHz = 20;
 constexpr int HeightRow = 7; // a row of the standard channels' grid every logger has
 constexpr std::uint32_t AnalogueSerial = 123456; // the third generation's analogue module
@@ -168,6 +175,10 @@ protected:
         sim.startStream(StreamHz);
         if (!startOnStreamingLogger(sim.devicePath()))
             return false;
+        TLinkTimings timings = link().Layer().Timings();
+        timings.SlowAnswerMs = SlowMarkMs;
+        link().Layer().SetTimings(timings);
+        link().Layer().SetReplyTimeout(ReplyTimeoutMs);
         if (lateNow)
             answerLate();
         return true;

@@ -4,6 +4,7 @@
 #include "LinkFixture.h"
 
 #include "support/ScriptedDialogs.h"
+#include "support/SimulatedLinkTimings.h"
 #include "support/SimulatedLogger.h"
 #include "support/TestSupport.h"
 
@@ -27,6 +28,7 @@ protected:
         port.Comm1().setPortName(sim.devicePath());
         ASSERT_TRUE(port.Comm1().open().ok);
         layer.SetReplyTimeout(ReplyTimeoutMs);
+        layer.SetTimings(TestSupport::SimulatedLinkTimings());
         layer.SetTranscript(&transcript);
         Progress().ClearAbort();
     }

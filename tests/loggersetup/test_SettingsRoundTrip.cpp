@@ -27,6 +27,8 @@ constexpr ProfileKind Profiles[] = {
 };
 
 const std::set<std::uint32_t> AlwaysWritten{241, 242, 243, 244};
+// The reply time-out while the logger is silent after a cut: no answer can come, however long the wait.
+constexpr int SilentLoggerReplyMs = 20;
 
 class SettingsRoundTripTest : public LinkOverPty
 {
@@ -123,6 +125,10 @@ TEST_F(SettingsRoundTripTest, AWriteCutAnywhereNamesItsStepKeepsTheEditsAndTheRe
     }
     ASSERT_GT(frames, 4);
 
+    // Once cut, the logger answers nothing until it is resumed: the waits after the first only count the
+    // attempts the program makes, and need not each last a reply time-out.
+    QObject::connect(&settings, &SimulatedLoggerSettings::fellSilent, &settings,
+                     [this] { layer.SetReplyTimeout(SilentLoggerReplyMs); });
     for (int n = 1; n <= frames; ++n) {
         SCOPED_TRACE(n);
         ASSERT_TRUE(settings.load(QStringLiteral("third-generation")));
@@ -137,6 +143,7 @@ TEST_F(SettingsRoundTripTest, AWriteCutAnywhereNamesItsStepKeepsTheEditsAndTheRe
         EXPECT_EQ(info.SetupTabInfo.CAN.TxIdentText(2), QStringLiteral("7FF"));
         EXPECT_EQ(info.SetupTabInfo.GPS.PositionFilter, 3);
         settings.resume();
+        layer.SetReplyTimeout(ReplyTimeoutMs);
         ASSERT_TRUE(transfer.WriteBack(true).ok());
         EXPECT_TRUE(settings.diff(uncut, settings.image()).isEmpty());
     }

@@ -265,6 +265,8 @@ SimLoggerProfile thirdGeneration(const char* name, const char* description, cons
     p.Tag = "$ZAVOL$";
     p.Receiver.append(qMakePair(QByteArray("%Firmware%"), QByteArray("RE00F%Firmware%3.6.2\r\n")));
     p.Receiver.append(qMakePair(QByteArray("%"), QByteArray("RE002%1\r\n")));
+    // Its receiver names its board, one of the older ones (neither TR_G2 nor TR_G3), when the set-up asks.
+    p.Receiver.append(qMakePair(QByteArray("print,/par/rcv/ver/board"), QByteArray("RE00A:OEM board\r\n")));
     p.HardwareRevision = 2;
     p.InternalBattery = 1618;                            // 7.9 V
     p.ExternalBattery = 600;                             // 12.6 V after the divider

@@ -259,6 +259,7 @@ bool SimulatedLoggerSettings::handleWrite(const QByteArray& frame)
         m_cut = true;
         m_cutAt = 0;
         m_logger.setSilent(true);
+        emit fellSilent();
         return true;
     }
     m_logger.setMemory(address, data);

@@ -97,6 +97,8 @@ public:
 
 signals:
     void rebooted();
+    /// A cut write has made the logger fall silent (cutAtWrite()).
+    void fellSilent();
 
 private:
     bool handle(const QByteArray& frame);
