@@ -253,12 +253,15 @@ void TZAVODataMenu::WindowFramed(const TLiveWindow& window)
         m_defaultLayout.clear();
         return;
     }
-    const QSize levelBar = ExpectedWindowFrame(*m_defaultLayout[0], main).size();
-    const QSize numerical = ExpectedWindowFrame(*m_defaultLayout[1], main).size();
+    // Placing one window may settle another, which comes back here and may end the layout meanwhile.
+    const auto layout = m_defaultLayout;
+    const QSize levelBar = ExpectedWindowFrame(*layout[0], main).size();
+    const QSize numerical = ExpectedWindowFrame(*layout[1], main).size();
     const std::vector<TZAVOLiveData> records = DefaultLayoutRecords(MainFrame(), levelBar, numerical);
     bool allFramed = true;
     for (int i = 0; i < 4; ++i) {
-        TLiveWindow& placed = *m_defaultLayout[i];
+        if (layout[i] == nullptr) return;
+        TLiveWindow& placed = *layout[i];
         const TZAVOLiveData& record = records[std::size_t(i)];
         const QRect frame(record.Left, record.Top, record.Right - record.Left, record.Bottom - record.Top);
         const QRect now = ExpectedWindowFrame(placed, main);

@@ -233,6 +233,7 @@ public:
         record.Now = State::Framing;
         record.MovedByUser = false;
         m_toldSinceMapped.reset();
+        m_unexplained = false;
         m_placedAt = m_window.geometry().topLeft();
         // Hidden and shown again at once, the window is still mapped as it was until the window system has
         // taken it off the screen.
@@ -259,6 +260,7 @@ public:
             m_toldByRecord.reset();
             return;
         }
+        if (what.Told) m_unexplained = false;
         // Told while the window is being placed, before the program has seen it settle.
         if (what.Told && record.Now == State::Framing) m_toldSinceMapped = what.Told;
     }
@@ -308,6 +310,17 @@ public:
         if (record.LetGo) {
             record.MovingByUser = m_window.geometry().topLeft() != m_frameAtHide.topLeft();
             m_frameAtHide = QRect();
+        }
+        // Qt reads the place of an event told before the mapping as the window is when Qt takes it in: a place
+        // elsewhere than the program had it may be a drag the window manager's notice is still to tell.
+        // Framed where the program had its inside or asked its frame to be, it was only framed.
+        const QPoint frameAt = m_window.frameGeometry().topLeft();
+        const bool framedThere = m_window.geometry().topLeft() == m_placedAt || frameAt == m_placedAt ||
+                                 (record.Asked && record.Asked->Answers(frameAt));
+        if (event.spontaneous() && !exposed && m_window.isVisible() && record.Now == State::Framing &&
+            !record.LetGo && !framedThere) {
+            m_unexplained = true;
+            m_unexplainedSince.start();
         }
         if (FrameKnown(m_window)) record.Margins = WindowFrameMargins(m_window);
         if (record.MovingByUser) {
@@ -386,6 +399,12 @@ public:
                 lookLater();
                 return;
             }
+            // The window manager tells a move of a window it framed at once: waited for a little while.
+            if (m_unexplained && !m_unexplainedSince.hasExpired(UnexplainedWaitIntervals * g_timings.IntervalMs)) {
+                if (!m_poll.isActive()) m_poll.start(g_timings.IntervalMs);
+                return;
+            }
+            m_unexplained = false;
             if (!placeKnownAsServerHasIt()) {
                 if (m_since.hasExpired(g_timings.SettleLimitMs)) {
                     record.Now = State::Unsettled;
@@ -518,6 +537,11 @@ private:
     std::optional<QPoint> m_toldSinceMapped;
     // Where the program last had the window's inside: where it was shown, or moved it itself.
     QPoint m_placedAt;
+    // Qt read the window elsewhere than the program had it from an event told before the mapping, and the
+    // window manager has not told it since.
+    bool m_unexplained = false;
+    QElapsedTimer m_unexplainedSince;
+    static constexpr int UnexplainedWaitIntervals = 6;
     // What the window system had of the window at the last look where Qt held another place.
     std::optional<ServerPlace> m_serverSeen;
     QElapsedTimer m_serverSeenSince;
