@@ -54,7 +54,7 @@ function(zavo_test name)
   add_executable(${name} ${srcs})
   # The graph module's code is linked in: tests reach its windows directly.
   target_link_libraries(${name} PRIVATE zavo_test_support ${ARG_DEPS} zavo_plot_parts)
-  target_precompile_headers(${name} REUSE_FROM zavo_pch)
+  target_precompile_headers(${name} REUSE_FROM zavo_test_pch)
   zavo_unity(${name})
   zavo_test_code(${name})
 
