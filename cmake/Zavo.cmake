@@ -16,9 +16,13 @@ endfunction()
 # it leaves out the null and alignment checks of every pointer use, about a quarter of test code's compile time;
 # an access through a null pointer still stops the test (the address sanitizer reports it), and the program's
 # libraries keep every check.
+# It also leaves out the address sanitizer's poisoning of each local as its scope ends: every assertion's
+# temporaries paid for it, a fifth of a heavy test unit's compile time. The cost is that a test's own use of a
+# local after its scope goes unreported; the program's code keeps the check, and heap, stack overflow and
+# use-after-free reports stay on in test code.
 function(zavo_test_code target)
   if(ZAVO_SANITIZE)
-    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment)
+    target_compile_options(${target} PRIVATE -fno-sanitize=null,alignment -fno-sanitize-address-use-after-scope)
   endif()
 endfunction()
 
@@ -122,6 +126,51 @@ function(zavo_require_graph_module_hosts)
          AND NOT zavo_plot_parts IN_LIST libraries AND NOT target IN_LIST hosts)
         message(FATAL_ERROR "${target} links the ZavoTools assembly and so may load the graph module: "
                             "declare it with zavo_graph_module_host(${target})")
+      endif()
+    endforeach()
+  endwhile()
+endfunction()
+
+# zavo_empty_mocs_without_pch(): a target whose headers declare no Q_OBJECT (its sources include their own moc
+# output, or have none) gets an empty mocs_compilation.cpp from AUTOMOC; compiled with the precompiled header,
+# loading that header alone took a second or two per target, for thirty-odd targets. Such files skip it.
+function(zavo_empty_mocs_without_pch)
+  set(folders ${CMAKE_SOURCE_DIR})
+  while(folders)
+    list(POP_FRONT folders folder)
+    get_property(subfolders DIRECTORY ${folder} PROPERTY SUBDIRECTORIES)
+    list(APPEND folders ${subfolders})
+    get_property(targets DIRECTORY ${folder} PROPERTY BUILDSYSTEM_TARGETS)
+    foreach(target ${targets})
+      get_target_property(automoc ${target} AUTOMOC)
+      get_target_property(pch ${target} PRECOMPILE_HEADERS_REUSE_FROM)
+      if(NOT automoc OR NOT pch)
+        continue()
+      endif()
+      get_target_property(srcs ${target} SOURCES)
+      get_target_property(srcdir ${target} SOURCE_DIR)
+      set(moc_headers "")
+      foreach(src ${srcs})
+        cmake_path(ABSOLUTE_PATH src BASE_DIRECTORY ${srcdir})
+        # AUTOMOC also reads the header beside each source
+        cmake_path(REPLACE_EXTENSION src LAST_ONLY .h OUTPUT_VARIABLE header)
+        foreach(file ${src} ${header})
+          if(file MATCHES "\\.h$" AND EXISTS ${file})
+            file(STRINGS ${file} hits REGEX "Q_OBJECT|Q_GADGET|Q_NAMESPACE" LIMIT_COUNT 1)
+            if(hits)
+              set(moc_headers ${file})
+              break()
+            endif()
+          endif()
+        endforeach()
+        if(moc_headers)
+          break()
+        endif()
+      endforeach()
+      if(NOT moc_headers)
+        get_target_property(bindir ${target} BINARY_DIR)
+        set_source_files_properties(${bindir}/${target}_autogen/mocs_compilation.cpp TARGET_DIRECTORY ${target}
+                                    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
       endif()
     endforeach()
   endwhile()
