@@ -234,6 +234,7 @@ public:
         record.MovedByUser = false;
         m_toldSinceMapped.reset();
         m_unexplained = false;
+        m_putBacks = 0;
         m_placedAt = m_window.geometry().topLeft();
         // Hidden and shown again at once, the window is still mapped as it was until the window system has
         // taken it off the screen.
@@ -269,6 +270,7 @@ public:
     {
         record.Now = State::Hidden;
         m_frameAtHide = FrameKnown(m_window) ? m_window.frameGeometry() : QRect();
+        m_putBack = false;
         m_poll.stop();
         log("hidden");
     }
@@ -296,7 +298,10 @@ public:
                                              : handle != nullptr && handle->isExposed() && !m_leftOver;
         // The window system's answer to a frame place the program asked for is not the user's. Hidden by the
         // program, the window still on the screen, a move it is told of is the user's last one.
-        const bool answer = record.Asked && record.Asked->Answers(m_window.frameGeometry().topLeft());
+        // Answers come soon after the window is shown: one at such a place long after is the user's drop there.
+        const QPoint frameAt = m_window.frameGeometry().topLeft();
+        const bool answer = record.Asked && !m_since.hasExpired(g_timings.SettleLimitMs) &&
+                            record.Asked->Answers(frameAt, m_window.geometry().topLeft());
         record.MovingByUser = event.spontaneous() && exposed && !answer;
         // Hidden, the window is let go of by the window manager, its inside put where its frame was: a frame
         // elsewhere than the program last knew it was dropped there by the user as the window was hidden, the
@@ -314,15 +319,24 @@ public:
         // Qt reads the place of an event told before the mapping as the window is when Qt takes it in: a place
         // elsewhere than the program had it may be a drag the window manager's notice is still to tell.
         // Framed where the program had its inside or asked its frame to be, it was only framed.
-        const QPoint frameAt = m_window.frameGeometry().topLeft();
-        const bool framedThere = m_window.geometry().topLeft() == m_placedAt || frameAt == m_placedAt ||
-                                 (record.Asked && record.Asked->Answers(frameAt));
+        const bool framedThere = m_window.geometry().topLeft() == m_placedAt || frameAt == m_placedAt || answer;
         if (event.spontaneous() && !exposed && m_window.isVisible() && record.Now == State::Framing &&
             !record.LetGo && !framedThere) {
             m_unexplained = true;
             m_unexplainedSince.start();
         }
         if (FrameKnown(m_window)) record.Margins = WindowFrameMargins(m_window);
+        // An answer that leaves the frame elsewhere than asked, soon after the window was shown, is one the window
+        // manager took in out of turn: the window is put where it was asked, a few times at most. A user's drag
+        // to that very pixel so soon is the far rarer case.
+        if (answer && event.spontaneous() && m_window.isVisible() && FrameKnown(m_window) &&
+            frameAt != record.Asked->Frame && m_putBacks < MaxPutBacks) {
+            m_putBack = true;
+            if (record.Now == State::Settled) {
+                record.Now = State::Framing;
+                startClock();
+            }
+        }
         if (record.MovingByUser) {
             record.MovedByUser = true;
             record.Target.reset();
@@ -401,10 +415,20 @@ public:
             }
             // The window manager tells a move of a window it framed at once: waited for a little while.
             if (m_unexplained && !m_unexplainedSince.hasExpired(UnexplainedWaitIntervals * g_timings.IntervalMs)) {
-                if (!m_poll.isActive()) m_poll.start(g_timings.IntervalMs);
+                keepLooking();
                 return;
             }
             m_unexplained = false;
+            if (std::exchange(m_putBack, false) && record.Asked && !record.MovedByUser) {
+                log("put back where it was asked");
+                ++m_putBacks;
+                // Still asked: the window manager's other answers to it may be on their way.
+                const AskedPlace ask = *record.Asked;
+                MoveWindowFrame(m_window, ask.Frame);
+                record.Asked = ask;
+                lookLater();
+                return;
+            }
             if (!placeKnownAsServerHasIt()) {
                 if (m_since.hasExpired(g_timings.SettleLimitMs)) {
                     record.Now = State::Unsettled;
@@ -437,7 +461,7 @@ private:
         const std::optional<QPoint> told = std::exchange(m_toldSinceMapped, std::nullopt);
         if (!told || *told == m_placedAt || m_window.geometry().topLeft() != *told || record.MovedByUser)
             return;
-        if (record.Asked && record.Asked->Answers(m_window.frameGeometry().topLeft())) return;
+        if (record.Asked && record.Asked->Answers(m_window.frameGeometry().topLeft(), *told)) return;
         record.MovedByUser = true;
         record.Target.reset();
         record.Asked.reset();
@@ -467,7 +491,7 @@ private:
             // With the size Qt holds: a size the program asked may still be on its way.
             tellServerPlace(m_window, QRect(server->Inside.topLeft(), m_window.geometry().size()));
         }
-        if (!m_poll.isActive()) m_poll.start(g_timings.IntervalMs);
+        keepLooking();
         return false;
     }
 
@@ -477,6 +501,12 @@ private:
         if (m_lookQueued) return;
         m_lookQueued = true;
         QMetaObject::invokeMethod(this, &Keeper::look, Qt::QueuedConnection);
+    }
+
+    // Looked at again every IntervalMs until it settles.
+    void keepLooking()
+    {
+        if (!m_poll.isActive()) m_poll.start(g_timings.IntervalMs);
     }
 
     void startClock()
@@ -541,6 +571,10 @@ private:
     // window manager has not told it since.
     bool m_unexplained = false;
     QElapsedTimer m_unexplainedSince;
+    // The window manager's answers left the window elsewhere than asked: it is to be put where it was asked.
+    bool m_putBack = false;
+    int m_putBacks = 0;
+    static constexpr int MaxPutBacks = 3;
     static constexpr int UnexplainedWaitIntervals = 6;
     // What the window system had of the window at the last look where Qt held another place.
     std::optional<ServerPlace> m_serverSeen;

@@ -60,10 +60,14 @@ struct AskedPlace {
     QPoint Frame;
     QPoint From;
     std::vector<QPoint> Earlier;
-    /// Whether a frame at frame is the window system's answer to an ask.
-    [[nodiscard]] bool Answers(const QPoint& frame) const
+    /// Whether a window with its frame at frame and its inside at inside is the window system's answer to an
+    /// ask: at a place asked, its inside where its frame was asked (the ask taken as the inside's), or its frame
+    /// where the window was as it was asked (the window manager taking in an older request late: a window
+    /// hidden and shown again before it was let go of).
+    [[nodiscard]] bool Answers(const QPoint& frame, const QPoint& inside) const
     {
-        return frame == Frame || std::find(Earlier.cbegin(), Earlier.cend(), frame) != Earlier.cend();
+        return frame == Frame || inside == Frame || frame == From ||
+               std::find(Earlier.cbegin(), Earlier.cend(), frame) != Earlier.cend();
     }
 };
 /// The frame a window is to cover once it has settled: asked before its own frame was known, its size

@@ -443,9 +443,9 @@ TEST_F(RestoredLayouts, ALiveWindowShownAgainTakesTheUsersDrags)
         };
         for (const QPoint by : {QPoint(300, 250), QPoint(-300, -250)}) {
             const QPoint from = window.frameGeometry().topLeft();
-            const QPoint inside = window.geometry().topLeft() + by;
-            ASSERT_TRUE(xdotool({QStringLiteral("windowmove"), QString::number(window.winId()),
-                                 QString::number(inside.x()), QString::number(inside.y())}));
+            // As the user drags the frame: a window manager still bringing the window onto the screen may
+            // take a client's move for the frame's place or the inside's.
+            ASSERT_TRUE(dragFrameTo(window, from + by)) << texts(frames()) << record();
             const auto stored = [&] {
                 const TZAVOLiveData* r = manager->RecordOf(window);
                 return r != nullptr && window.frameGeometry().topLeft() == from + by &&

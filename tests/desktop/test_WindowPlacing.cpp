@@ -178,3 +178,24 @@ TEST_F(WindowPlacingOnADesktop, TheAnswerToAnEarlierAskIsNotTheUsers)
     EXPECT_FALSE(WindowPlacing::MovedByUser(window));
     EXPECT_EQ(window.frameGeometry().topLeft(), second) << text(window.frameGeometry());
 }
+
+// Asked elsewhere as soon as it is shown, before its frame is known, the window may be framed first where it
+// was before the ask: the window manager takes in the older place late (also after its answer to the ask, a
+// window hidden and shown again before it was let go of). Not the user's drag: the window ends where it was asked.
+TEST_F(WindowPlacingOnADesktop, AWindowAskedElsewhereAsItIsShownEndsWhereItWasAsked)
+{
+    QWidget window;
+    const QPoint before(40, 300);
+    const QPoint asked(0, 420);
+    window.resize(300, 180);
+    MoveWindowFrame(window, before);
+    window.show();
+    MoveWindowFrame(window, asked);
+    ASSERT_TRUE(waitUntilPlaced({&window})) << text(window.frameGeometry());
+    EXPECT_EQ(window.frameGeometry().topLeft(), asked) << text(window.frameGeometry());
+    EXPECT_TRUE(frameOnTheDisplayAt(window, {asked}));
+    EXPECT_FALSE(WindowPlacing::MovedByUser(window));
+    // A drag of the window placed is the user's.
+    ASSERT_TRUE(dragFrameTo(window, QPoint(60, 380)));
+    EXPECT_TRUE(WindowPlacing::MovedByUser(window));
+}
