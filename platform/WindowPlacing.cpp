@@ -422,10 +422,7 @@ public:
             if (std::exchange(m_putBack, false) && record.Asked && !record.MovedByUser) {
                 log("put back where it was asked");
                 ++m_putBacks;
-                // Still asked: the window manager's other answers to it may be on their way.
-                const AskedPlace ask = *record.Asked;
-                MoveWindowFrame(m_window, ask.Frame);
-                record.Asked = ask;
+                MoveWindowFrame(m_window, record.Asked->Frame);
                 lookLater();
                 return;
             }
@@ -782,12 +779,14 @@ void MoveWindowFrame(QWidget& window, const QPoint& framePosition)
                                  << framePosition.y() << (known ? "" : "(frame not known)");
     placeFrame(window, framePosition, known);
     Record& record = recordOf(window);
-    if (known)
-        record.Asked.reset();
-    else if (record.Asked)
+    if (known) {
+        // The window manager's answers to places asked before the frame was known may still be on their way.
+        if (record.Asked) record.Asked = AskedPlace{framePosition, record.Asked->From, withEarlier(*record.Asked)};
+    } else if (record.Asked) {
         record.Asked = AskedPlace{framePosition, window.pos(), withEarlier(*record.Asked)};
-    else
+    } else {
         record.Asked = AskedPlace{framePosition, window.pos(), {}};
+    }
 }
 
 void MoveWindowFrame(QWidget& window, const QPoint& framePosition, const QSize& size)

@@ -53,9 +53,9 @@ void SetTimings(const Timings& timings);
 
 enum class State { Hidden, Framing, Settled, Unsettled };
 
-/// A frame place asked while the window's frame was not known, and where the window said it was then: a move
-/// of any other kind since outdates the ask. With the places asked before it in the same wait for the frame,
-/// whose answers may still be on their way.
+/// A frame place asked while the window's frame was not known (or asked since, its answers still to come), and
+/// where the window said it was then: a move of any other kind since outdates the ask. With the places asked
+/// before it, whose answers may still be on their way.
 struct AskedPlace {
     QPoint Frame;
     QPoint From;
