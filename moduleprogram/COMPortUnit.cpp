@@ -187,10 +187,8 @@ void TCOMPortForm::devicesRemoved()
     if (m_port.isOpen() || m_port.portName().isEmpty())
         return;
     // The event names the device in its own words (a USB node, a link under /dev/serial): the chosen one is
-    // gone when its path no longer leads anywhere.
-    const QString path = m_port.devicePath();
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        emit deviceGone();
+    // gone when its path no longer leads to it (nowhere, or to a device that took its name since).
+    if (!m_port.openedDeviceThere()) emit deviceGone();
 }
 
 bool TCOMPortForm::SendText(const QByteArray& bytes)

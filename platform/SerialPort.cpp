@@ -2,12 +2,14 @@
 
 #include "LoadableModule.h"
 
+#include <QFile>
 #include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include <algorithm>
 #include <cerrno>
 #include <poll.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
 
@@ -63,6 +65,27 @@ QString SerialPort::devicePath() const
     return devicePathFor(m_portName);
 }
 
+namespace
+{
+// A device node's number and the time it was made (its status change: a node made again for another device
+// has a new one, while a tty's reads and writes touch only its access and modification times).
+std::optional<std::pair<quint64, qint64>> deviceNode(const QString& path)
+{
+    struct stat status {};
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0) return std::nullopt;
+    return std::pair<quint64, qint64>(quint64(status.st_rdev),
+                                      qint64(status.st_ctim.tv_sec) * 1000000000 + status.st_ctim.tv_nsec);
+}
+} // namespace
+
+bool SerialPort::openedDeviceThere() const
+{
+    const QString path = devicePath();
+    const std::optional<std::pair<quint64, qint64>> node = deviceNode(path);
+    if (!node) return false;
+    return path != m_openedPath || !m_openedNode || *node == *m_openedNode;
+}
+
 void SerialPort::setBaudRate(qint32 baudRate)
 {
     m_baudRate = baudRate;
@@ -113,6 +136,8 @@ SerialOpenResult SerialPort::open()
         return {false, message};
     }
     applyModemLines();
+    m_openedPath = path;
+    m_openedNode = deviceNode(path);
     qCDebug(lcSerialPort) << "opened" << path << "at" << m_baudRate << "baud";
     emit openChanged(true);
     return {true, {}};

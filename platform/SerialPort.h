@@ -12,6 +12,8 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
+#include <utility>
 
 /// Outcome of SerialPort::open().
 struct SerialOpenResult {
@@ -39,6 +41,10 @@ public:
     [[nodiscard]] QString portName() const { return m_portName; }
     /// The device path the name stands for (see devicePathFor()); empty when "COMn" names no device.
     [[nodiscard]] QString devicePath() const;
+    /// Whether devicePath() leads to a device, and to the one last opened there: a name freed by a device that
+    /// went away is soon given to the next one (a pseudo-terminal's number, a USB adapter's node), which is
+    /// not the device the port was talking to.
+    [[nodiscard]] bool openedDeviceThere() const;
 
     /// Sets the baud rate (any positive rate the device supports); an open port takes it at once.
     void setBaudRate(qint32 baudRate);
@@ -116,6 +122,9 @@ private:
     void dropLostDevice();
 
     std::unique_ptr<ISerialDevice> m_port; // made with the first open
+    // The device node last opened: its path, device number and the time it was made.
+    QString m_openedPath;
+    std::optional<std::pair<quint64, qint64>> m_openedNode;
     QString m_portName;
     qint32 m_baudRate = DefaultBaudRate;
     bool m_dtr = false;

@@ -13,6 +13,8 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/stat.h>
+#include <ctime>
 #include <unistd.h>
 
 namespace
@@ -409,4 +411,38 @@ TEST(PseudoTerminalNumbers, ANumberStillLockedForASerialPortIsNotGivenOut)
     port.setPortName(second.slavePath());
     port.setBaudRate(115200);
     EXPECT_TRUE(port.open().ok);
+}
+
+// A closed port's device that went away: its path leads nowhere, or to the next terminal given its number,
+// which is not the device the port was talking to.
+TEST(SerialPort, TheDeviceLastOpenedIsThereOnlyWhileItsNodeIs)
+{
+    auto pty = std::make_unique<PseudoTerminal>();
+    ASSERT_TRUE(pty->isOpen());
+    const QString path = pty->slavePath();
+    struct stat node {};
+    ASSERT_EQ(::stat(path.toLocal8Bit().constData(), &node), 0);
+    const timespec made = node.st_ctim;
+    SerialPort port;
+    port.setPortName(path);
+    ASSERT_TRUE(port.open().ok);
+    port.close();
+    EXPECT_TRUE(port.openedDeviceThere());
+    pty.reset();
+    // Tests side by side may have taken the number already: then it is the case below.
+    EXPECT_FALSE(port.openedDeviceThere());
+    // The number is given to a terminal made after (most often the very next one), once the kernel's coarse
+    // clock, which stamps a node as it is made, has passed the first one's stamp.
+    ASSERT_TRUE(waitFor([&] {
+        timespec now{};
+        ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+        return now.tv_sec > made.tv_sec || (now.tv_sec == made.tv_sec && now.tv_nsec > made.tv_nsec);
+    }));
+    std::vector<std::unique_ptr<PseudoTerminal>> others;
+    for (int tries = 0; tries < 64 && !QFileInfo::exists(path); ++tries) {
+        others.push_back(std::make_unique<PseudoTerminal>());
+        ASSERT_TRUE(others.back()->isOpen());
+    }
+    if (!QFileInfo::exists(path)) GTEST_SKIP() << "the number was not given out again";
+    EXPECT_FALSE(port.openedDeviceThere()) << "another device at the same path";
 }
