@@ -326,11 +326,7 @@ public:
             m_unexplainedSince.start();
         }
         if (FrameKnown(m_window)) record.Margins = WindowFrameMargins(m_window);
-        // An answer that leaves the frame elsewhere than asked, soon after the window was shown, is one the window
-        // manager took in out of turn: the window is put where it was asked, a few times at most. A user's drag
-        // to that very pixel so soon is the far rarer case.
-        if (answer && event.spontaneous() && m_window.isVisible() && FrameKnown(m_window) &&
-            frameAt != record.Asked->Frame && m_putBacks < MaxPutBacks) {
+        if (answer && event.spontaneous() && answeredElsewhere()) {
             m_putBack = true;
             if (record.Now == State::Settled) {
                 record.Now = State::Framing;
@@ -433,6 +429,13 @@ public:
                 }
                 return;
             }
+            // Framed where an answer put it without a move Qt told (the frame read again): put back all the same.
+            if (answeredElsewhere() && record.Asked->Answers(m_window.frameGeometry().topLeft(),
+                                                             m_window.geometry().topLeft())) {
+                m_putBack = true;
+                lookLater();
+                return;
+            }
             takeToldPlace();
             record.Now = State::Settled;
             finish(true);
@@ -447,6 +450,17 @@ private:
         QPointer<const QObject> Context;
         std::function<void(bool)> Done;
     };
+
+    // Whether the window, framed and not moved by the user, stands elsewhere than it was last asked to soon after
+    // it was shown, and may be put back there once more: an answer the window manager took in out of turn (an
+    // older place, or the ask taken as the inside's). A user's drop at that very pixel so soon is the far rarer
+    // case.
+    [[nodiscard]] bool answeredElsewhere() const
+    {
+        return record.Asked && !record.MovedByUser && m_window.isVisible() && FrameKnown(m_window) &&
+               m_window.frameGeometry().topLeft() != record.Asked->Frame && m_putBacks < MaxPutBacks &&
+               !m_since.hasExpired(g_timings.SettleLimitMs);
+    }
 
     [[nodiscard]] bool pending() const { return !m_waiters.empty() || record.Target || record.WidenTo > 0; }
 
