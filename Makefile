@@ -62,11 +62,16 @@ install: deps build/release/build.ninja
 build/test/build.ninja: | deps-test
 	cmake -S . -B build/test $(CMAKE_COMMON) -DCMAKE_BUILD_TYPE=Debug -DZAVO_SANITIZE=ON -DZAVO_TESTS=ON
 
+# The address sanitizer keeps freed memory out of use until this much more was freed (256 MB by default): every
+# test process then touched a fresh page for most of its allocations: page faults and fills were a sixth of the
+# whole suite's processor time. 16 MB still holds what was freed in the last many thousand allocations.
+ASAN_QUARANTINE_MB ?= 16
+
 test: deps-test build/test/build.ninja
 	cmake --build build/test -j $(JOBS)
 	rm -rf build/test/test-results
 	cd build/test && QT_QPA_PLATFORM=offscreen \
-	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1 \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:strict_string_checks=1:quarantine_size_mb=$(ASAN_QUARANTINE_MB) \
 	  LSAN_OPTIONS=suppressions=$(ROOT)/tests/lsan.supp:print_suppressions=0 \
 	  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	  ctest --output-on-failure -j $(TEST_JOBS) --timeout 300; rc=$$?; \

@@ -85,6 +85,8 @@ void TMain::FormCreate()
     GlobalVariables->RefreshSplits = [this] { RefreshSplits(); };
     setWindowTitle(m_options.Caption);
     GlobalVariables->Constants.SetMainCaption(m_options.Caption);
+    // the options below, and at a first start their defaults written back, go through one reading of the file
+    const TRegistryRoutines::OneReading oneReading(RegistryRoutines);
     buildWindow();
     readOptions();
     PersistSplitInfo(true);
@@ -567,6 +569,8 @@ void TMain::FormClose()
 {
     Closing = true;
     const TMainServices& s = m_services;
+    // what the steps store is saved in one new settings file
+    const TRegistryRoutines::OneReading oneReading(RegistryRoutines);
     TCloseSequence sequence;
     sequence.Add(QStringLiteral("save desktop"), [this, &s] {
         if (!Item(QStringLiteral("AutoSaveLayout_Option"))->isChecked() || s.Configuration == nullptr)

@@ -93,14 +93,13 @@ template <typename T> T TRegistryRoutines::access(const Access& request, T value
 
 bool TRegistryRoutines::DeleteKey(const QString& section)
 {
-    SettingsStore settings(lastComponent(title()));
-    return settings.removeSection(section);
+    return onStoreOf(lastComponent(title()), [&](SettingsStore& settings) { return settings.removeSection(section); });
 }
 
 bool TRegistryRoutines::DeleteValue(const QString& section, const QString& name)
 {
-    SettingsStore settings(lastComponent(title()));
-    return settings.removeValue(section, name);
+    return onStoreOf(lastComponent(title()),
+                     [&](SettingsStore& settings) { return settings.removeValue(section, name); });
 }
 
 bool TRegistryRoutines::KeyMissing(RegistryRoot rootKey, const QString& key)
@@ -109,8 +108,18 @@ bool TRegistryRoutines::KeyMissing(RegistryRoot rootKey, const QString& key)
     const QStringList parts = key.split(u'\\', Qt::SkipEmptyParts);
     if (parts.size() < 2 || !sameName(parts[0], "Software") || !sameName(parts[1], "Corvantis")) return true;
     if (parts.size() == 2) return !QDir(SettingsStore::folder()).exists();
-    SettingsStore settings(parts[2]);
-    return !settings.sectionExists(parts.sliced(3).join(u'\\'));
+    return onStoreOf(parts[2], [&](SettingsStore& settings) {
+        return !settings.sectionExists(parts.sliced(3).join(u'\\'));
+    });
+}
+
+bool TRegistryRoutines::onStoreOf(const QString& title, const std::function<bool(SettingsStore&)>& act)
+{
+    // the current store's own reading holds what a batch has not saved yet
+    if (m_store && SettingsStore::filePathFor(title) == m_store->filePath()) return act(*m_store);
+    if (m_store) (void)m_store->flush();
+    SettingsStore settings(title);
+    return act(settings);
 }
 
 void TRegistryRoutines::setTitle(const QString& title)
@@ -133,12 +142,14 @@ SettingsStore& TRegistryRoutines::store()
 }
 
 struct TRegistryRoutines::OneReading::Held {
+    explicit Held(SettingsStore& store) : Snapshot(store), Writes(store) {}
     SettingsStore::Snapshot Snapshot;
+    SettingsStore::Batch Writes;
 };
 
 TRegistryRoutines::OneReading::OneReading(TRegistryRoutines& routines) : m_routines(routines)
 {
-    m_held.reset(new Held{SettingsStore::Snapshot(routines.store())});
+    m_held = std::make_unique<Held>(routines.store());
     ++m_routines.m_readings;
 }
 

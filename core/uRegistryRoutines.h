@@ -4,6 +4,7 @@
 // SettingsStore. Failures never reach the caller: the result is then the value passed in.
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 #include <memory>
 
 class SettingsStore;
@@ -52,8 +53,10 @@ public:
     [[nodiscard]] bool KeyMissing(RegistryRoot rootKey, const QString& key);
 
     /// While one lives, the value operations answer from one reading of the settings file instead of reading
-    /// it at every call; writes still reach the file at once. For the many options read while a window is
-    /// built. The store it reads stays the current one until it ends.
+    /// it at every call, and the values written (the defaults of a first start, the settings stored as the
+    /// program closes) are saved together when it ends, in one new file instead of one each. For the many
+    /// options read while a window is built or stored as it closes. The store it reads stays the current one
+    /// until it ends.
     class OneReading
     {
     public:
@@ -77,6 +80,8 @@ private:
     struct Access;
     template <typename T> T access(const Access& request, T value);
     SettingsStore& store();
+    /// Runs act on the store of title: the current one when it is that title's, else one of its own.
+    bool onStoreOf(const QString& title, const std::function<bool(SettingsStore&)>& act);
 
     QString m_title;
     int m_readings = 0; // OneReading objects alive

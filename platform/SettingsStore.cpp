@@ -15,6 +15,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace
 {
@@ -55,6 +56,21 @@ std::optional<QByteArray> readRegularFile(int fd, qint64 limit)
 using SettingsFormat::Document;
 
 SettingsStore::SettingsStore(const QString& title) : m_title(title), m_path(filePathFor(title)) {}
+
+SettingsStore::~SettingsStore()
+{
+    (void)flush();
+}
+
+SettingsStore::Batch::Batch(SettingsStore& store) : m_store(store)
+{
+    ++m_store.m_batchDepth;
+}
+
+SettingsStore::Batch::~Batch()
+{
+    if (--m_store.m_batchDepth == 0) (void)m_store.flush();
+}
 
 SettingsStore::Snapshot::Snapshot(SettingsStore& store) : m_store(store)
 {
@@ -99,6 +115,7 @@ bool SettingsStore::createSection(const QString& section)
 {
     const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
     if (!path) return false;
+    (void)flush();
     if (sectionExists(*path)) return true;
     return update([&](Document& document) {
         // the program key is the file itself; it needs no header
@@ -144,14 +161,36 @@ bool SettingsStore::write(const QString& section, const QString& name, const Val
     // Most writes store what the file already holds (the settings written back at every start and close):
     // those need neither the lock nor a new file.
     if (holds(*path, name, value)) return true;
+    if (m_batchDepth > 0 && !m_path.isEmpty()) {
+        // holds() has read the file; the reading takes the value as the saved file will
+        m_document.at(m_document.ensure(*path)).set(name, value);
+        m_state = FileState::Ok;
+        m_held.push_back({*path, name, value});
+        return true;
+    }
     return update([&](Document& document) {
         document.at(document.ensure(*path)).set(name, value);
         return Change::Done;
     });
 }
 
+bool SettingsStore::flush()
+{
+    if (m_held.empty()) return true;
+    const std::vector<Held> held = std::exchange(m_held, {});
+    // The reading holds values the file does not: whatever happens below, the next access reads the file.
+    setLoaded(FileState::Missing, {}, {});
+    m_snapshotRead = false;
+    return update([&](Document& document) {
+        for (const Held& value : held)
+            document.at(document.ensure(value.path)).set(value.name, value.value);
+        return Change::Done;
+    });
+}
+
 bool SettingsStore::removeSection(const QString& section)
 {
+    (void)flush();
     const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
     if (!path || !sectionExists(*path)) return false;
     if (path->isEmpty()) {
@@ -171,6 +210,7 @@ bool SettingsStore::removeSection(const QString& section)
 
 bool SettingsStore::removeValue(const QString& section, const QString& name)
 {
+    (void)flush();
     const std::optional<QString> path = SettingsFormat::normalizeSectionPath(section);
     if (!path || !sectionExists(*path)) return false;
     return update([&](Document& document) {
@@ -196,6 +236,8 @@ bool SettingsStore::holds(const QString& path, const QString& name, const Value&
 
 void SettingsStore::reload(bool force)
 {
+    // values held by a batch are in the reading only
+    if (!force && !m_held.empty()) return;
     if (!force && m_snapshotDepth > 0 && m_snapshotRead) return;
     m_snapshotRead = m_snapshotDepth > 0;
     if (m_path.isEmpty()) {

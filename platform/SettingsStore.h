@@ -13,6 +13,7 @@
 #include <QStringList>
 #include <functional>
 #include <optional>
+#include <vector>
 
 class SettingsStore
 {
@@ -29,6 +30,22 @@ public:
         ~Snapshot();
         Snapshot(const Snapshot&) = delete;
         Snapshot& operator=(const Snapshot&) = delete;
+
+    private:
+        SettingsStore& m_store;
+    };
+
+    /// While one lives, a write changes the store's reading only; the values written are saved together, in one
+    /// replacement of the file, when the outermost one ends (or at flush()): the many values a program writes
+    /// at its first start or as it closes then cost one new file, not one each. Reads see them at once. Other
+    /// changes (sections created or removed, values removed) save the held values first and act at once.
+    class Batch
+    {
+    public:
+        explicit Batch(SettingsStore& store);
+        ~Batch();
+        Batch(const Batch&) = delete;
+        Batch& operator=(const Batch&) = delete;
 
     private:
         SettingsStore& m_store;
@@ -58,6 +75,8 @@ public:
 
     /// Opens the store of a program title ("ZAVO Tools"). Nothing is read until the first call.
     explicit SettingsStore(const QString& title);
+    /// Saves the values a batch still holds.
+    ~SettingsStore();
     SettingsStore(const SettingsStore&) = delete;
     SettingsStore& operator=(const SettingsStore&) = delete;
 
@@ -90,9 +109,17 @@ public:
     [[nodiscard]] bool removeSection(const QString& section);
     /// Deletes a value (name compared without regard to case). False when it did not exist or on failure.
     [[nodiscard]] bool removeValue(const QString& section, const QString& name);
+    /// Saves the values written in a batch so far. True when none were held or they were saved; on failure they
+    /// are lost, as a failed write's value is, and the file is read again.
+    bool flush();
 
 private:
     enum class Change { Failed, Done };
+    struct Held {
+        QString path; // normalised
+        QString name;
+        Value value;
+    };
     using Editor = std::function<Change(SettingsFormat::Document&)>;
 
     /// Reads the file again unless a snapshot already did (force: always).
@@ -112,4 +139,6 @@ private:
     SettingsFormat::Document m_document;
     int m_snapshotDepth = 0;
     bool m_snapshotRead = false; // the file was read since the outermost snapshot began
+    int m_batchDepth = 0;
+    std::vector<Held> m_held; // written in a batch, not saved yet; the reading already holds them
 };

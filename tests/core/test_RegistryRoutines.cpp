@@ -323,8 +323,9 @@ TEST_F(RegistryRoutinesTest, TitleFollowsTheApplicationNameUnlessSet)
 }
 
 // While one reading lives, values come from the file as it was read once: a change made meanwhile by another
-// writer is seen only after it ends, the program's own writes at once and on disk; the store it reads stays
-// even when the title changes under it.
+// writer is seen only after it ends. The program's own writes are seen at once and reach the disk together when it
+// ends, over what the other writer changed meanwhile; a key deleted meanwhile saves them first. The store it reads
+// stays even when the title changes under it.
 TEST_F(RegistryRoutinesTest, OneReadingAnswersFromOneReadingOfTheFile)
 {
     const QString options = QStringLiteral("\\Options");
@@ -337,14 +338,29 @@ TEST_F(RegistryRoutinesTest, OneReadingAnswersFromOneReadingOfTheFile)
 
         RegistryRoutines.IntegerValue(options, QStringLiteral("B"), 7, RegistryWrite, true);
         EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("B"), 0, RegistryRead, false), 7);
-        ASSERT_TRUE(storedValue(options, QStringLiteral("B")));
-        EXPECT_EQ(storedValue(options, QStringLiteral("B"))->value, Value(qint32(7)));
+        EXPECT_FALSE(storedValue(options, QStringLiteral("B")));
+        // a default written back by a read is held as well
+        EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("C"), 3, RegistryRead, true), 3);
 
         RegistryRoutines.setTitle(QStringLiteral("Another"));
         EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("B"), 0, RegistryRead, false), 7);
         RegistryRoutines.setTitle(Title);
     }
+    ASSERT_TRUE(storedValue(options, QStringLiteral("B")));
+    EXPECT_EQ(storedValue(options, QStringLiteral("B"))->value, Value(qint32(7)));
+    ASSERT_TRUE(storedValue(options, QStringLiteral("C")));
     EXPECT_EQ(RegistryRoutines.IntegerValue(options, QStringLiteral("A"), 0, RegistryRead, false), 2);
+
+    {
+        const TRegistryRoutines::OneReading reading(RegistryRoutines);
+        RegistryRoutines.IntegerValue(QStringLiteral("\\Gone\\Below"), QStringLiteral("D"), 4, RegistryWrite, true);
+        EXPECT_TRUE(RegistryRoutines.DeleteKey(QStringLiteral("\\Gone")));
+        EXPECT_EQ(RegistryRoutines.IntegerValue(QStringLiteral("\\Gone\\Below"), QStringLiteral("D"), 0, RegistryRead,
+                                                false),
+                  0);
+    }
+    EXPECT_TRUE(RegistryRoutines.KeyMissing(RegistryRoot::CurrentUser, QStringLiteral("\\Software\\Corvantis\\") + Title +
+                                                                         QStringLiteral("\\Gone")));
 }
 
 } // namespace

@@ -534,3 +534,55 @@ TEST_F(SettingsStoreTest, ASnapshotReadsTheFileOnce)
     EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Integer).value,
               SettingsStore::Value(qint32(7)));
 }
+
+// Values written in a batch are read back at once and reach the disk together, in one new file, over what another
+// writer changed meanwhile; a removal saves them first.
+TEST_F(SettingsStoreTest, ABatchSavesItsWritesInOneNewFile)
+{
+    ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("A"), qint32(1)));
+    const quint64 inode = inodeOf(store.filePath());
+    SettingsStore other(Title);
+    {
+        const SettingsStore::Batch batch(store);
+        for (int n = 0; n < 50; ++n)
+            ASSERT_TRUE(store.write(QStringLiteral("\\Stores\\%1").arg(n), QStringLiteral("V"), qint32(n)));
+        EXPECT_EQ(*store.read(QStringLiteral("\\Stores\\49"), QStringLiteral("V"), Kind::Integer).value,
+                  SettingsStore::Value(qint32(49)));
+        EXPECT_EQ(inodeOf(store.filePath()), inode);
+        EXPECT_FALSE(other.sectionExists(QStringLiteral("\\Stores")));
+        ASSERT_TRUE(other.write(QStringLiteral("\\Options"), QStringLiteral("B"), qint32(2)));
+    }
+    EXPECT_EQ(*other.valueNames(QStringLiteral("\\Options")), (QStringList{QStringLiteral("A"), QStringLiteral("B")}));
+    EXPECT_EQ(*other.read(QStringLiteral("\\Stores\\49"), QStringLiteral("V"), Kind::Integer).value,
+              SettingsStore::Value(qint32(49)));
+    EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("B"), Kind::Integer).value,
+              SettingsStore::Value(qint32(2)));
+
+    {
+        const SettingsStore::Batch batch(store);
+        ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("C"), qint32(3)));
+        ASSERT_TRUE(store.removeValue(QStringLiteral("\\Options"), QStringLiteral("A")));
+        EXPECT_EQ(*other.valueNames(QStringLiteral("\\Options")), (QStringList{QStringLiteral("B"), QStringLiteral("C")}));
+    }
+    QStringList entries = folderEntries();
+    EXPECT_EQ(entries, QStringList{Title + QStringLiteral(".ini")}) << "no temporary or lock file may stay behind";
+}
+
+// A damaged file met in a batch is kept aside once, when the batch saves.
+TEST_F(SettingsStoreTest, ABatchOverADamagedFileKeepsItAsideWhenItSaves)
+{
+    const QByteArray junk("[Options]\nA=1\n");
+    writeBytes(store.filePath(), junk);
+    {
+        const SettingsStore::Batch batch(store);
+        ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("A"), qint32(7)));
+        ASSERT_TRUE(store.write(QStringLiteral("\\Options"), QStringLiteral("B"), qint32(8)));
+        EXPECT_EQ(*store.read(QStringLiteral("\\Options"), QStringLiteral("A"), Kind::Integer).value,
+                  SettingsStore::Value(qint32(7)));
+        EXPECT_TRUE(asideFiles().isEmpty());
+    }
+    const QStringList aside = asideFiles();
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_EQ(readBytes(QDir(SettingsStore::folder()).filePath(aside.first())), junk);
+    EXPECT_EQ(readBytes(store.filePath()), QByteArray("[Options]\nA=int:7\nB=int:8\n"));
+}
