@@ -2,8 +2,9 @@
 SHELL := /bin/bash
 ROOT  := $(CURDIR)
 JOBS  ?= $(shell nproc)
-# Most tests wait on a pseudo-terminal or a timer for much of their time, so twice as many run as there are cores.
-TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 2 )))
+# Most tests wait on a pseudo-terminal, a timer or the window manager for much of their time: with twice as many
+# as there are cores a quarter of the processor time still went unused, with three times as many a sixth.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) * 3 )))
 FUZZ_SECONDS ?= 60
 
 export CCACHE_BASEDIR := $(ROOT)
