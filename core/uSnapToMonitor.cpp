@@ -2,6 +2,7 @@
 
 #include "uWindowPositions.h"
 #include "platform/WindowFit.h"
+#include "platform/WindowPlacing.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -198,6 +199,7 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
     const QRect main = mainWindow.frameGeometry();
     const QRect area = screen->availableGeometry();
     const int oldBottom = bottomOf(main) - delta;
+    qCDebug(lcPlacing).noquote() << "the strip's frame ends" << delta << "px lower, at" << bottomOf(main);
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (window == &mainWindow || !window->isVisible() || window->isMaximized() || window->isFullScreen() ||
             !WindowFit::HasTitleBar(*window))
@@ -210,6 +212,7 @@ void FollowMainWindowBottom(const QWidget& mainWindow, int delta)
         const bool placedBelow = placed.isValid() && placed.toRect() == window->geometry();
         // A window reaching down to the bottom of the work area keeps reaching it.
         const QRect target = FollowStrip(frame, delta, area);
+        qCDebug(lcPlacing).noquote() << window->windowTitle() << "follows the strip by" << delta;
         window->setProperty(SnappingProperty, true);
         window->setProperty(FollowingProperty, true);
         PlaceWindowFrame(*window, target, &mainWindow);

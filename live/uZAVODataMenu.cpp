@@ -15,6 +15,7 @@
 #include "link/uComms.h"
 #include "platform/AppMessages.h"
 #include "platform/Translations.h"
+#include "platform/WindowPlacing.h"
 
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -207,6 +208,9 @@ TLiveWindow* TZAVODataMenu::Restore(TZAVOLiveData record)
                            ? ExpectedWindowFrame(*window, m_hooks.MainWindow).size()
                            : QSize(record.Right - record.Left, record.Bottom - record.Top);
     const QPoint place = InReach(QRect(QPoint(record.Left, record.Top), size)).topLeft();
+    if (place != QPoint(record.Left, record.Top))
+        qCDebug(lcPlacing).noquote() << record.Caption << "stored at" << record.Left << record.Top
+                                     << "brought within reach at" << place.x() << place.y();
     record.Left = place.x();
     record.Top = place.y();
     if (!ownSize) {
@@ -304,6 +308,7 @@ void TZAVODataMenu::keepHiddenBelowStrip()
     for (qsizetype i = 0; i < hidden.size(); ++i) {
         if (placed[i] == frames[i]) continue;
         TZAVOLiveData& record = *RecordOf(*hidden[i]);
+        qCDebug(lcPlacing).noquote() << hidden[i]->windowTitle() << "kept below the strip, top" << placed[i].top();
         record.Top = placed[i].top();
         record.Bottom = placed[i].top() + placed[i].height();
         if (placed[i].size() == frames[i].size())

@@ -21,6 +21,7 @@
 //   Settled   shown, exposed and framed, the frame known (where no frames are drawn: exposed)
 //   Unsettled not settled within the limit: kept minimised, on another desktop, or under a window
 //             manager that draws no frames. Its placing ends all the same, by what the window knows.
+#include <QLoggingCategory>
 #include <QMargins>
 #include <QPoint>
 #include <QRect>
@@ -33,6 +34,9 @@
 
 class QObject;
 class QWidget;
+
+// The placing log (zavo.platform.placing): the layouts that decide where windows go write to it as well.
+Q_DECLARE_LOGGING_CATEGORY(lcPlacing)
 
 namespace WindowPlacing
 {
