@@ -170,8 +170,12 @@ TEST_F(WindowPlacingOnADesktop, TheAnswerToAnEarlierAskIsNotTheUsers)
     // Asked again before the program has heard that answer, which it then hears before the second's.
     holdDisplay(true);
     WindowPlacing::PlaceWindowFrame(window, QRect(second, size));
-    ASSERT_TRUE(waitFor([&] { return window.frameGeometry().topLeft() == first; }))
-        << text(window.frameGeometry());
+    // Heard only now, the framing at the place before the asks is an answer too: the program may put the window
+    // where it was last asked at once, and reads its own move until the window manager gets to it.
+    ASSERT_TRUE(waitFor([&] {
+        const QPoint at = window.frameGeometry().topLeft();
+        return at == first || at == second;
+    })) << text(window.frameGeometry());
     holdDisplay(false);
     ASSERT_TRUE(frameOnTheDisplayAt(window, {second}));
     ASSERT_TRUE(waitUntilPlaced({&window})) << text(window.frameGeometry());
