@@ -272,6 +272,15 @@ void TZAVODataMenu::WindowFramed(const TLiveWindow& window)
         const bool ownSize = i < 2;
         // One the user has moved already stays where the user put it.
         if (WindowPlacing::MovedByUser(placed)) continue;
+        // The place asked is the layout's: a window manager's answer keeps the stored corner, so the record
+        // takes it too, or a quit before the answer settles stores where the first reckoning put the window.
+        const QRect laid = ownSize ? QRect(frame.topLeft(), now.size()) : frame;
+        if (TZAVOLiveData* stored = RecordOf(placed)) {
+            stored->Left = laid.left();
+            stored->Top = laid.top();
+            stored->Right = laid.left() + laid.width();
+            stored->Bottom = laid.top() + laid.height();
+        }
         if (ownSize && now.topLeft() != frame.topLeft())
             MoveWindowFrame(placed, frame.topLeft());
         else if (!ownSize && now != frame)
