@@ -287,7 +287,7 @@ void TZAVODataMenu::WindowFramed(const TLiveWindow& window)
             PlaceWindowFrame(placed, frame, main);
         allFramed =
             allFramed && !WindowFrameMargins(placed).isNull() &&
-            ExpectedWindowFrame(placed, main) == (ownSize ? QRect(frame.topLeft(), now.size()) : frame);
+            ExpectedWindowFrame(placed, main) == laid;
     }
     if (allFramed) m_defaultLayout.clear();
 }
